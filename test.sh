@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the game and runs every test. `./test.sh --sanitize` does the same in an ASan+UBSan build.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+ensure_packages
+
+build_dir=build
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+    build_dir=build-asan
+    cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DINDUSTRY_SANITIZE=ON)
+fi
+
+echo "== configuring $build_dir"
+cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null
+echo "== building"
+cmake --build "$build_dir" -j"$(nproc)"
+echo "== running tests"
+ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)"
