@@ -38,11 +38,14 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     entries.push_back({level, std::string(message)});
     if (Echo()) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
     }
 }
 
-const std::vector<LogEntry>& Log::Entries() { return Store(); }
+const std::vector<LogEntry>& Log::Entries() {
+    return Store();
+}
 
 bool Log::Contains(std::string_view message) {
     for (const auto& entry : Store()) {
@@ -62,8 +65,12 @@ bool Log::Contains(LogLevel level, std::string_view message) {
     return false;
 }
 
-void Log::Clear() { Store().clear(); }
+void Log::Clear() {
+    Store().clear();
+}
 
-void Log::SetEcho(bool echo) { Echo() = echo; }
+void Log::SetEcho(bool echo) {
+    Echo() = echo;
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ struct LogEntry {
 // The engine log. Every line is kept in memory so that tests (and the monitor in a debug build) can
 // read it back; lines also go to stderr unless the log is muted.
 class Log {
-public:
+  public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
@@ -28,7 +28,7 @@ public:
     static void Clear();
     static void SetEcho(bool echo);
 
-private:
+  private:
     static constexpr std::size_t kMaxEntries = 10000;
 };
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/math.h"
+#include "platform/ui/picture.h"
+
+namespace engine {
+
+// Something drawn in a rectangle: a colour and whether pointer hits stop on it.
+class Graphic : public Behaviour {
+  public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+};
+
+class Image : public Graphic {
+  public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillOrigin { Left, Bottom };
+
+    PictureRef picture;
+    MaterialRef material;  // null: the default drawing
+    Type type = Type::Simple;
+    FillOrigin fillOrigin = FillOrigin::Left;
+    float fillAmount = 1;  // 0..1, for Filled images
+    bool preserveAspect = false;
+
+    void SetFillAmount(float amount) { fillAmount = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
+};
+
+class TextLabel : public Graphic {
+  public:
+    enum class Align { Left, Center, Right };
+
+    TextLabel() { raycastTarget = false; }
+
+    std::string text;
+    Color faceColor = Color::White();  // multiplied with color when drawn
+    float fontSize = 36;
+    Align alignment = Align::Center;
+    bool bold = false;
+};
+
+}  // namespace engine
