@@ -6,9 +6,9 @@ namespace game {
 
 TEST(EntityType, NumbersAreTheStoredOnes) {
     const std::pair<EntityType, int> cases[] = {
-        {EntityType::Copper, 0},     {EntityType::Silicon, 10},    {EntityType::Tungsten, 81},
-        {EntityType::Steel, 83},     {EntityType::PaddleWheel, 98}, {EntityType::Software, 149},
-        {EntityType::Printing3D, 200}, {EntityType::None, 201},    {EntityType::GPS, 203},
+        {EntityType::Copper, 0},       {EntityType::Silicon, 10},     {EntityType::Tungsten, 81},
+        {EntityType::Steel, 83},       {EntityType::PaddleWheel, 98}, {EntityType::Software, 149},
+        {EntityType::Printing3D, 200}, {EntityType::None, 201},       {EntityType::GPS, 203},
     };
     for (const auto& [type, number] : cases) {
         EXPECT_EQ(static_cast<int>(type), number) << EntityTypeName(type);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/base_entity.h"
+#include "core/singleton.h"
+
+namespace game {
+
+// The central store: the live entity of every type, the money, and (at start-up) the restoring of the
+// saved game. It does its whole start-up in its creation step, before any behaviour's first frame, so
+// build its object hidden, set the templates and containers, then show it.
+class Storage : public Singleton<Storage> {
+  public:
+    static constexpr const char* kTypeName = "Storage";
+
+    std::vector<engine::SceneObject*> prefabs;  // the entity templates
+    engine::SceneObject* oresFactory = nullptr;
+    engine::SceneObject* alloyFactory = nullptr;
+    engine::SceneObject* simpleProductFacory = nullptr;
+    engine::SceneObject* smartProductFacory = nullptr;
+
+    void OnCreate() override;
+    void VisitReferences(engine::ReferenceVisitor& visitor) override;
+
+    engine::SceneObject* GetPrefabByType(EntityType entityType) const;
+    // The live entity's behaviour of kind T, or null.
+    template <class T = BaseEntity>
+    T* GetEntity(EntityType entityType) const {
+        engine::SceneObject* object = GetPrefabByType(entityType);
+        return object != nullptr ? object->GetComponent<T>() : nullptr;
+    }
+    bool IsOpen(EntityType entityType) const;
+    void AddMinedResource(EntityType entityType, std::int32_t someCount);
+    void MinusMinedResource(EntityType entityType, std::int32_t someCount);
+    float GetRemainingTimeByType(EntityType entityType) const;
+
+    void AddMoney(double someMoney) { money += someMoney; }
+    // No check: callers test the balance first.
+    void MinusMoney(double someMoney) { money -= someMoney; }
+    double GetMoney() const { return money; }
+
+    const std::vector<engine::SceneObject*>& GetAllInventions() const { return inventions; }
+    const std::vector<engine::SceneObject*>& GetAllOre() const { return ores; }
+    const std::vector<engine::SceneObject*>& GetAllAlloy() const { return alloys; }
+    const std::vector<engine::SceneObject*>& GetAllSimpleProducts() const { return simpleProducts; }
+    const std::vector<engine::SceneObject*>& GetAllSmartProducts() const { return smartProducts; }
+
+    // 5 with JetEngine open, else 4 with CPU, 3 with ElectroEngine, 2 with Engine, else 1.
+    int GetGameLevel() const;
+
+    double money = 0;
+    std::map<EntityType, float> oreRemainingTimeEntities;
+
+  private:
+    void FillLists(engine::SceneObject& clone);
+
+    std::optional<std::map<EntityType, engine::SceneObject*>> allPrefabs;  // made by the creation step
+    std::vector<engine::SceneObject*> inventions;
+    std::vector<engine::SceneObject*> ores;
+    std::vector<engine::SceneObject*> alloys;
+    std::vector<engine::SceneObject*> simpleProducts;
+    std::vector<engine::SceneObject*> smartProducts;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "core/base_entity.h"
+#include "core/storage.h"
+#include "platform/engine.h"
+
+namespace testing_support {
+
+// Builds entity templates and a store over them, the way the game's scene does.
+class StoreBuilder {
+  public:
+    explicit StoreBuilder(engine::Engine& engine) : engine_(engine) {}
+
+    template <class Kind>
+    Kind& Template(game::EntityType type, bool open = false) {
+        engine::SceneObject& object = engine_.GetScene().CreateTemplate(game::EntityTypeName(type));
+        Kind& entity = object.AddComponent<Kind>();
+        entity.entityType = type;
+        entity.labelName = game::EntityTypeName(type);
+        entity.isOpen = open;
+        entity.timePerCycle = 10;
+        entity.minedCountPerCycle = 1;
+        prefabs_.push_back(&object);
+        return entity;
+    }
+    void AddPlainTemplate(engine::SceneObject& object) { prefabs_.push_back(&object); }
+
+    // Shows the store only after its templates are set, so its creation step sees them.
+    game::Storage& Build() {
+        engine::SceneObject& object = engine_.GetScene().CreateObject("Storage");
+        object.SetActive(false);
+        auto& storage = object.AddComponent<game::Storage>();
+        storage.prefabs = prefabs_;
+        object.SetActive(true);
+        return storage;
+    }
+
+  private:
+    engine::Engine& engine_;
+    std::vector<engine::SceneObject*> prefabs_;
+};
+
+}  // namespace testing_support
