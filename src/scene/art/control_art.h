@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ui/picture.h"
+
+namespace game::art {
+
+// The pictures of the interface's own controls, made once and shared.
+struct ControlArt {
+    engine::PictureRef panel;  // rounded rectangle, drawn sliced
+    engine::PictureRef pill;   // fully rounded ends, for buttons and bars
+    engine::PictureRef circle;
+    engine::PictureRef triangle;  // tab marker, pointing up
+    engine::PictureRef glow;      // soft spot behind a tab
+    engine::PictureRef speaker;
+    engine::PictureRef speakerOff;
+    engine::PictureRef note;
+    engine::PictureRef noteOff;
+    engine::PictureRef lightning;  // time booster
+    engine::PictureRef coins;      // money booster
+    engine::PictureRef cog;        // settings
+    engine::PictureRef cross;      // close
+    engine::PictureRef plus;       // open a slot, zoom in
+    engine::PictureRef minus;      // zoom out
+    engine::PictureRef lock;
+    engine::PictureRef pickaxe;  // ores tab
+    engine::PictureRef scales;   // market tab
+    engine::PictureRef splash;   // start-up screen emblem
+};
+
+const ControlArt& Controls();
+
+}  // namespace game::art

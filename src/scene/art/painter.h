@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/ui/picture.h"
+
+namespace game::art {
+
+// A small raster painter for the game's own pictures: shapes with soft (anti-aliased) edges, blended
+// over what is already there. Coordinates are pixels from the top left.
+class Painter {
+  public:
+    Painter(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    void Fill(engine::Color color);
+    void RoundedRect(float x, float y, float w, float h, float radius, engine::Color color);
+    void Circle(float cx, float cy, float radius, engine::Color color);
+    void Ring(float cx, float cy, float radius, float thickness, engine::Color color);
+    void Line(engine::Vec2 a, engine::Vec2 b, float thickness, engine::Color color);
+    // A convex or concave polygon, filled by the even-odd rule.
+    void Polygon(const std::vector<engine::Vec2>& points, engine::Color color);
+    // Darkens towards the bottom: a cheap sense of light from above.
+    void VerticalShade(float topLight, float bottomDark);
+
+    engine::PictureRef Finish(std::string name, float border = 0) const;
+
+  private:
+    template <class Coverage>
+    void Shade(float x0, float y0, float x1, float y1, engine::Color color, const Coverage& coverage);
+    void Blend(int x, int y, engine::Color color, float coverage);
+
+    int width_;
+    int height_;
+    std::vector<engine::Color> pixels_;
+};
+
+engine::Color Mix(engine::Color a, engine::Color b, float t);
+engine::Color Lighter(engine::Color color, float amount);
+engine::Color Darker(engine::Color color, float amount);
+
+}  // namespace game::art
