@@ -10,7 +10,8 @@
 namespace game {
 
 // The market panel's listing: of the pre-built rows below it, shows those of the open entities of one
-// kind, cheapest first.
+// kind, cheapest first. The scene builds the rows hidden, so that their first showing comes before
+// their first frame.
 class MarketItemManager : public engine::Behaviour {
   public:
     engine::Vec3 initialPosition;
