@@ -103,11 +103,7 @@ void ZoomView::KeepCovering() {
 }
 
 bool ZoomView::OnBeginDrag(const PointerEvent&) {
-    if (content == nullptr || !IsActiveAndEnabled()) {
-        return false;
-    }
-    pinchDistance_ = 0;
-    return true;
+    return content != nullptr && IsActiveAndEnabled();
 }
 
 void ZoomView::OnDrag(const PointerEvent& event) {
@@ -118,11 +114,15 @@ void ZoomView::OnDrag(const PointerEvent& event) {
         return;
     }
     // Every finger's drag lands here; the pair's spread since the last step decides the zoom.
-    const Vec2 a = input.GetTouch(0).position;
-    const Vec2 b = input.GetTouch(1).position;
-    const float distance = (a - b).Length();
+    const Touch& first = input.GetTouch(0);
+    const Touch& second = input.GetTouch(1);
+    if (pinchDistance_ <= 0) {
+        // A new pinch measures from where the fingers stood before this frame's moves.
+        pinchDistance_ = ((first.position - first.deltaPosition) - (second.position - second.deltaPosition)).Length();
+    }
+    const float distance = (first.position - second.position).Length();
     if (pinchDistance_ > 0 && distance > 0) {
-        ZoomTo(GetScale() * distance / pinchDistance_, (a + b) * 0.5f);
+        ZoomTo(GetScale() * distance / pinchDistance_, (first.position + second.position) * 0.5f);
     }
     pinchDistance_ = distance;
 }
