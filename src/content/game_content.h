@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+#include "content/content_finding.h"
+#include "content/entity_template.h"
+#include "content/scene_settings.h"
+
+namespace game {
+
+// The types that game code looks up by name: the tutorial's, the game level's and the money booster's.
+inline constexpr std::array kTypesNamedByCode{
+    EntityType::Iron,
+    EntityType::Carbon,
+    EntityType::Steel,
+    EntityType::Cutter,
+    EntityType::FirstLawThermodynamics,
+    EntityType::StanokII,
+    EntityType::Engine,
+    EntityType::ElectroEngine,
+    EntityType::CPU,
+    EntityType::JetEngine,
+    EntityType::PaddleWheel,
+};
+
+struct GameContent {
+    Catalogue catalogue;
+    SceneSettings settings;
+};
+
+// Content is usable only when `findings` is empty; otherwise the game must not start and shows them.
+struct GameContentLoad {
+    GameContent content;
+    ContentFindings findings;
+
+    bool IsUsable() const { return findings.empty(); }
+};
+
+// The folder the game's content files ship in.
+std::filesystem::path ShippedAssetDir();
+
+// Reads catalogue.json and scene_settings.json from `assetDir`, then validates them together.
+GameContentLoad LoadGameContent(const std::filesystem::path& assetDir);
+
+// The same for content held in memory.
+GameContentLoad LoadGameContentFromText(std::string_view catalogueJson, std::string_view settingsJson);
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine.h"
+#include "platform/ui/graphic.h"
+#include "ui/monitor_controller.h"
+
+namespace testing_support {
+
+// A shown message monitor writing into a label the test can read.
+inline engine::TextLabel& MakeMonitorLabel(engine::Engine& engine) {
+    engine::SceneObject& object = engine.GetScene().CreateObject("Monitor");
+    auto& label = object.AddComponent<engine::TextLabel>();
+    object.AddComponent<game::MonitorController>().text = &label;
+    return label;
+}
+
+}  // namespace testing_support
