@@ -1,0 +1,90 @@
+#include "inventions/invention_ui_manager.h"
+
+#include "core/storage.h"
+#include "format/digit_utils.h"
+#include "inventions/invention_service.h"
+#include "platform/ui/button.h"
+
+namespace game {
+
+void InventionUIManager::Initialize() {
+    if (const Id* id = GetComponent<Id>()) {
+        invention = Storage::Instance().GetEntity(id->GetEntityType());
+    }
+    if (auto* label = price != nullptr ? price->GetComponent<engine::TextLabel>() : nullptr;
+        label != nullptr && invention != nullptr) {
+        label->text = DigitUtils::Convert2Currency(invention->GetOpenPrice(), false);
+    }
+    if (targetImage != nullptr) {
+        targetImage->material = grayscaleMaterial;
+    }
+    isInitialized = true;
+}
+
+void InventionUIManager::OnUpdate() {
+    if (!isInitialized) {
+        Initialize();
+    }
+    if (invention == nullptr) {
+        return;
+    }
+    auto* button = buyButton != nullptr ? buyButton->GetComponent<engine::Button>() : nullptr;
+    auto* buttonImage = buyButton != nullptr ? buyButton->GetComponent<engine::Image>() : nullptr;
+    if (invention->IsOpen()) {
+        if (button != nullptr) {
+            button->SetInteractable(false);
+        }
+        if (buttonImage != nullptr) {
+            buttonImage->picture = defaultCircle;
+        }
+        SetGrayscale(false);
+        SetChildrenTransparency(buyButton, 1);
+        return;
+    }
+    const auto* node = GetComponent<InventionService>();
+    if (node == nullptr || !node->IsReady()) {
+        SetChildrenTransparency(buyButton, kNotReadyAlpha);
+        return;
+    }
+    SetChildrenTransparency(buyButton, 1);
+    SetGrayscale(true);
+    if (button != nullptr) {
+        button->SetInteractable(true);
+    }
+    if (buttonImage != nullptr) {
+        // An unaffordable node shows no circle at all.
+        const bool affordable = Storage::Instance().GetMoney() >= invention->GetOpenPrice();
+        buttonImage->SetEnabled(affordable);
+        if (affordable) {
+            buttonImage->picture = glowCircle;
+        }
+    }
+}
+
+void InventionUIManager::SetGrayscale(bool isGrayscale) {
+    if (isGrayscale) {
+        if (grayscaleMaterial != nullptr) {
+            grayscaleMaterial->SetFloat(kGrayscaleParameter, 1);
+        }
+    } else if (targetImage != nullptr) {
+        // The material is shared, so a bought node drops it rather than changing it for every node.
+        targetImage->material = nullptr;
+    }
+}
+
+void InventionUIManager::SetChildrenTransparency(engine::SceneObject* parentObject, float alpha) {
+    if (parentObject == nullptr) {
+        return;
+    }
+    for (engine::Graphic* graphic : parentObject->GetComponentsInChildren<engine::Graphic>(true)) {
+        SetAlpha(graphic, alpha);
+    }
+}
+
+void InventionUIManager::SetAlpha(engine::Graphic* image, float alpha) {
+    if (image != nullptr) {
+        image->color = image->color.WithAlpha(alpha);
+    }
+}
+
+}  // namespace game

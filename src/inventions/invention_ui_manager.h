@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/base_entity.h"
+#include "platform/behaviour.h"
+#include "platform/scene_object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/picture.h"
+
+namespace game {
+
+// The look of one map node, each frame: in colour once bought; grey and buyable (glowing when
+// affordable) once ready; almost invisible before.
+class InventionUIManager : public engine::Behaviour {
+  public:
+    static constexpr const char* kGrayscaleParameter = "_GrayscaleAmount";
+    static constexpr float kNotReadyAlpha = 0.02f;
+
+    engine::SceneObject* buyButton = nullptr;
+    engine::SceneObject* price = nullptr;
+    engine::PictureRef glowCircle;
+    engine::PictureRef defaultCircle;
+    BaseEntity* invention = nullptr;
+    bool isInitialized = false;
+    engine::Image* targetImage = nullptr;
+    engine::MaterialRef grayscaleMaterial;  // shared by every node that uses it
+
+    void OnUpdate() override;
+    void VisitReferences(engine::ReferenceVisitor& visitor) override {
+        visitor(buyButton);
+        visitor(price);
+        visitor(invention);
+        visitor(targetImage);
+    }
+
+    void SetGrayscale(bool isGrayscale);
+    static void SetChildrenTransparency(engine::SceneObject* parentObject, float alpha);
+    static void SetAlpha(engine::Graphic* image, float alpha);
+
+  private:
+    void Initialize();
+};
+
+}  // namespace game

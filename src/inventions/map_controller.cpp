@@ -1,0 +1,165 @@
+#include "inventions/map_controller.h"
+
+#include "core/base_entity.h"
+#include "inventions/invention_map.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/ui/zoom_view.h"
+
+namespace game {
+
+void MapController::CenterStart() {
+    const BaseEntity* candidate = InventionMap::Instance().GetCandidateToFirstOpen();
+    const EntityType target = candidate != nullptr ? candidate->GetEntityType() : EntityType::Steel;
+    auto* view = zoom != nullptr ? zoom->GetComponent<engine::ZoomView>() : nullptr;
+    if (image == nullptr || view == nullptr) {
+        return;
+    }
+    for (const Id* id : image->GetSceneObject().GetComponentsInChildren<Id>(false)) {
+        if (id->GetEntityType() == target) {
+            const engine::Vec3 node = id->GetSceneObject().GetLocalPosition();
+            view->SetStartPosition({-node.x, -node.y, -node.z});
+            return;
+        }
+    }
+}
+
+bool MapController::OnBeginDrag(const engine::PointerEvent& eventData) {
+    lastMousePosition = eventData.position;
+    return true;
+}
+
+bool MapController::OnPointerDown(const engine::PointerEvent&) {
+    const engine::Input& input = GetEngine().GetInput();
+    if (input.TouchCount() == 2) {
+        initialTouch1 = input.GetTouch(0).position;
+        initialTouch2 = input.GetTouch(1).position;
+        isZooming = true;
+    }
+    return true;
+}
+
+void MapController::OnDrag(const engine::PointerEvent& eventData) {
+    if (image == nullptr || canvasRect == nullptr || imageRect == nullptr) {
+        return;
+    }
+    const engine::Input& input = GetEngine().GetInput();
+    if (input.TouchCount() != 2 || !isZooming) {
+        currentMousePosition = eventData.position;
+        Move(currentMousePosition);
+        return;
+    }
+    const engine::Touch& finger0 = input.GetTouch(0);
+    const engine::Touch& finger1 = input.GetTouch(1);
+    if (finger0.phase == engine::TouchPhase::Moved || finger1.phase == engine::TouchPhase::Moved) {
+        Pinch(finger0.position, finger1.position);
+    }
+}
+
+void MapController::Move(engine::Vec2 position) {
+    // Screen units are taken as the map's local units: the map's parent is not scaled.
+    const engine::Vec2 d = position - lastMousePosition;
+    const engine::SceneObject& own = GetSceneObject();
+    const engine::Vec3 local = own.GetLocalPosition();
+    const engine::Vec3 target{local.x + d.x, local.y + d.y, local.z + own.GetWorldPosition().z};
+    imageRect->GetSceneObject().SetLocalPosition(ClampPositionToCanvas(target));
+    lastMousePosition = position;
+}
+
+engine::Vec3 MapController::ClampPositionToCanvas(engine::Vec3 targetPosition) const {
+    if (canvasRect == nullptr || imageRect == nullptr) {
+        return targetPosition;
+    }
+    const engine::Vec2 area = canvasRect->GetSize();
+    const engine::Vec2 map = imageRect->GetSize() * imageRect->GetSceneObject().GetLocalScale().xy();
+    // A map narrower than its area takes the first bound.
+    const auto clampAxis = [](float value, float areaSize, float mapSize) {
+        if (value < areaSize / 2 - mapSize / 2) {
+            return areaSize / 2 - mapSize / 2;
+        }
+        if (value > mapSize / 2 - areaSize / 2) {
+            return mapSize / 2 - areaSize / 2;
+        }
+        return value;
+    };
+    return {clampAxis(targetPosition.x, area.x, map.x), clampAxis(targetPosition.y, area.y, map.y),
+            targetPosition.z};
+}
+
+void MapController::Pinch(engine::Vec2 p0, engine::Vec2 p1) {
+    const float now = (p0 - p1).Length();
+    const float before = (initialTouch1 - initialTouch2).Length();
+    const float scale = imageRect->GetSceneObject().GetLocalScale().x;
+    ScaleImage(((now - before) * zoomSpeed * DeltaTime() + 1) * scale - scale);
+    initialTouch1 = p0;
+    initialTouch2 = p1;
+}
+
+void MapController::ScaleImage(float scaleDelta) {
+    if (imageRect == nullptr) {
+        return;
+    }
+    engine::SceneObject& map = imageRect->GetSceneObject();
+    const engine::SceneObject* parent = map.GetParent();
+    const engine::RectTransform* area = parent != nullptr ? parent->GetRectTransform() : nullptr;
+    const float scale = map.GetLocalScale().x + scaleDelta;
+    if (area == nullptr || scale > 1) {
+        return;
+    }
+    const engine::Vec2 size = imageRect->GetSize() * scale;
+    const engine::Vec3 at = map.GetLocalPosition();
+    const engine::Vec2 areaMin = area->GetRectMin();
+    const engine::Vec2 areaMax = area->GetRectMax();
+    const float left = at.x - size.x / 2;
+    const float right = at.x + size.x / 2;
+    const float bottom = at.y - size.y / 2;
+    const float top = at.y + size.y / 2;
+    const bool leftGap = left > areaMin.x;
+    const bool rightGap = right < areaMax.x;
+    const bool bottomGap = bottom > areaMin.y;
+    const bool topGap = top < areaMax.y;
+
+    if (!leftGap && !rightGap && !bottomGap && !topGap) {
+        map.SetLocalScale({scale, scale, 1});
+        map.SetLocalPosition({at.x * (1 + scaleDelta), at.y * (1 + scaleDelta), at.z});
+        return;
+    }
+    // Gaps on opposite sides: the map would be smaller than its area.
+    if ((leftGap && rightGap) || (bottomGap && topGap)) {
+        return;
+    }
+    // Close the gap by moving the map towards it; if that opens one on the other side, stop there.
+    if (leftGap) {
+        const float x = at.x - (left - areaMin.x);
+        if (x + size.x / 2 < areaMax.x) {
+            return;
+        }
+        map.SetLocalPosition({x, at.y, at.z});
+    }
+    if (rightGap) {
+        const float x = at.x + (areaMax.x - right);
+        if (x - size.x / 2 > areaMin.x) {
+            return;
+        }
+        map.SetLocalPosition({x, at.y, at.z});
+    }
+    if (topGap) {
+        const float y = at.y + (areaMax.y - top);
+        if (y - size.y / 2 > areaMin.y) {
+            return;
+        }
+        const engine::Vec3 now = map.GetLocalPosition();
+        map.SetLocalPosition({now.x, now.y + (areaMax.y - top), now.z});
+    }
+    if (bottomGap) {
+        const float y = at.y + (areaMin.y - bottom);
+        if (y + size.y / 2 < areaMax.y) {
+            return;
+        }
+        const engine::Vec3 now = map.GetLocalPosition();
+        map.SetLocalPosition({now.x, now.y - (bottom - areaMin.y), now.z});
+    }
+    map.SetLocalScale({scale, scale, 1});
+}
+
+}  // namespace game

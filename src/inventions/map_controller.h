@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/behaviour.h"
+#include "platform/math.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/pointer_event.h"
+#include "platform/ui/rect_transform.h"
+
+namespace game {
+
+// Pans the invention map with one finger and scales it with two or with the zoom buttons, never past
+// its natural size and never opening a gap at the edge of its area. Sits on the map picture's object,
+// whose rectangles take their pivots at their centres. Opens the map on the cheapest ready node.
+class MapController : public engine::Behaviour, public engine::PointerHandler {
+  public:
+    static constexpr float kButtonScaleStep = 0.05f;
+
+    engine::Vec2 lastMousePosition;
+    engine::Vec2 currentMousePosition;
+    engine::RectTransform* canvasRect = nullptr;
+    engine::RectTransform* imageRect = nullptr;
+    engine::Image* image = nullptr;
+    engine::SceneObject* zoom = nullptr;  // carries the zoom view
+    float zoomSpeed = 0.1f;
+    engine::Vec2 initialTouch1;
+    engine::Vec2 initialTouch2;
+    bool isZooming = false;
+
+    void OnStart() override { CenterStart(); }
+    void VisitReferences(engine::ReferenceVisitor& visitor) override {
+        visitor(canvasRect);
+        visitor(imageRect);
+        visitor(image);
+        visitor(zoom);
+    }
+
+    void CenterStart();
+    bool OnBeginDrag(const engine::PointerEvent& eventData) override;
+    bool OnPointerDown(const engine::PointerEvent& eventData) override;
+    void OnDrag(const engine::PointerEvent& eventData) override;
+    void UpScale() { ScaleImage(kButtonScaleStep); }
+    void DownScale() { ScaleImage(-kButtonScaleStep); }
+    void ScaleImage(float scaleDelta);
+    engine::Vec3 ClampPositionToCanvas(engine::Vec3 targetPosition) const;
+
+  private:
+    void Move(engine::Vec2 position);
+    void Pinch(engine::Vec2 p0, engine::Vec2 p1);
+};
+
+}  // namespace game

@@ -1,0 +1,174 @@
+#include "market/slider_controller.h"
+
+#include <limits>
+
+#include "core/storage.h"
+#include "format/digit_utils.h"
+#include "platform/log.h"
+
+namespace game {
+
+namespace {
+
+// What count units fetch. The label shows it and the sale pays it, so the player is paid what is
+// shown; a double holds every product of a 64-bit price and a 32-bit count without wrapping.
+double SaleTotal(std::uint64_t price, std::int32_t count) {
+    return static_cast<double>(price) * static_cast<double>(count);
+}
+
+// The value at the same fraction of a range of n as it stood in a range of m.
+float Rescaled(float value, float m, std::int32_t n) {
+    return m != 0 ? value / m * static_cast<float>(n) : 0.0f;
+}
+
+// An empty stock: nothing to choose.
+void ClearRange(engine::Slider& widget) {
+    widget.SetMinValue(-1);
+    widget.SetMaxValue(0);
+    widget.SetValue(0);
+}
+
+}  // namespace
+
+void SliderController::OnCreate() {
+    Group().SetActive(false);
+}
+
+void SliderController::OnStart() {
+    slider = GetComponent<engine::Slider>();
+    if (slider == nullptr) {
+        engine::Log::Error("SliderController: no slider widget on " + GetSceneObject().GetName());
+    }
+}
+
+void SliderController::OnUpdate() {
+    if (entity == nullptr) {
+        return;
+    }
+    SetMaxValue4Update(entity->GetCurrentCount());
+    if (countText != nullptr && Widget() != nullptr) {
+        const std::int32_t count = ChosenCount();
+        countText->text = DigitUtils::Convert2Currency(count, false) + " / " +
+                          DigitUtils::Convert2Currency(SaleTotal(entity->GetPrice(), count), false) + "$";
+    }
+}
+
+void SliderController::SetEntityType(BaseEntity* newEntity) {
+    if (newEntity == nullptr) {
+        return;
+    }
+    entity = newEntity;
+    SetMaxValue(entity->GetCurrentCount());
+    SetActiveSliderComponents(true);
+}
+
+void SliderController::SetActiveSliderComponents(bool active) {
+    if (active && entity == nullptr) {
+        return;
+    }
+    Group().SetActive(active);
+}
+
+void SliderController::SetMaxValue(std::int32_t maxValue) {
+    engine::Slider* widget = Widget();
+    if (widget == nullptr) {
+        return;
+    }
+    if (maxValue < 1) {
+        ClearRange(*widget);
+        return;
+    }
+    if (widget->GetValue() == 0) {
+        // A fresh selection starts at the whole stock.
+        widget->SetMaxValue(static_cast<float>(maxValue));
+        widget->SetValue(static_cast<float>(maxValue));
+        widget->SetMinValue(0);
+        return;
+    }
+    const float value = widget->GetValue();
+    const float max = widget->GetMaxValue();
+    widget->SetMaxValue(static_cast<float>(maxValue));
+    widget->SetValue(Rescaled(value, max, maxValue));
+}
+
+void SliderController::SetMaxValue4Update(std::int32_t maxValue) {
+    engine::Slider* widget = Widget();
+    if (widget == nullptr) {
+        return;
+    }
+    if (maxValue < 1) {
+        ClearRange(*widget);
+        return;
+    }
+    if (widget->GetValue() == 0 && widget->GetMaxValue() == 0) {
+        // Stock has come back after a sell-out.
+        widget->SetMaxValue(static_cast<float>(maxValue));
+        widget->SetValue(static_cast<float>(maxValue));
+        widget->SetMinValue(0);
+    }
+    const float value = widget->GetValue();
+    const float max = widget->GetMaxValue();
+    widget->SetMaxValue(static_cast<float>(maxValue));
+    widget->SetValue(Rescaled(value, max, maxValue));
+    widget->SetMinValue(0);
+}
+
+void SliderController::SetValue(std::int32_t value) {
+    if (engine::Slider* widget = Widget()) {
+        widget->SetValue(static_cast<float>(value));
+    }
+}
+
+void SliderController::Sell() {
+    engine::Slider* widget = Widget();
+    if (widget == nullptr || entity == nullptr) {
+        return;
+    }
+    if (entity->GetCurrentCount() < 1 || !(widget->GetValue() > 0)) {
+        return;
+    }
+    const std::int32_t count = ChosenCount();
+    Storage& storage = Storage::Instance();
+    if (count > entity->GetCurrentCount()) {
+        // Production took stock after this frame's range update; nothing is taken, so nothing is paid.
+        engine::Log::Warning("Sell: " + std::to_string(count) + " chosen, " +
+                             std::to_string(entity->GetCurrentCount()) + " in stock");
+    } else if (count >= 1) {
+        storage.MinusMinedResource(entity->GetEntityType(), count);
+        storage.AddMoney(SaleTotal(entity->GetPrice(), count));
+    }
+    SetMaxValue(entity->GetCurrentCount());
+}
+
+engine::Slider* SliderController::Widget() {
+    if (slider == nullptr) {
+        slider = GetComponent<engine::Slider>();
+    }
+    return slider;
+}
+
+engine::SceneObject& SliderController::Group() const {
+    engine::SceneObject* parent = GetSceneObject().GetParent();
+    return parent != nullptr ? *parent : GetSceneObject();
+}
+
+std::int32_t SliderController::ChosenCount() {
+    engine::Slider* widget = Widget();
+    if (widget == nullptr || entity == nullptr) {
+        return 0;
+    }
+    float units = widget->GetValue();
+    if (!widget->GetWholeNumbers()) {
+        units *= static_cast<float>(entity->GetCurrentCount());
+    }
+    // Also false for NaN; a handle dragged to the -1 of an empty range counts as nothing.
+    if (!(units >= 1)) {
+        return 0;
+    }
+    if (units >= static_cast<float>(std::numeric_limits<std::int32_t>::max())) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(units);
+}
+
+}  // namespace game

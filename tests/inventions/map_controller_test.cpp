@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "inventions/invention_map.h"
+#include "inventions/map_controller.h"
+#include "platform/engine.h"
+#include "platform/ui/zoom_view.h"
+
+namespace game {
+namespace {
+
+// A 3000 x 2000 map in a 1000 x 1000 viewing area that is also its zoom view.
+struct MapControl : testing::Test {
+    engine::Engine engine{engine::EngineSettings{.screenSize = {1000, 1000}}};
+    engine::Scene& scene = engine.GetScene();
+    engine::SceneObject& area = scene.CreateObject("area");
+    engine::SceneObject& mapObject = scene.CreateObject("map", &area);
+    engine::RectTransform& areaRect = area.AddComponent<engine::RectTransform>();
+    engine::RectTransform& mapRect = mapObject.AddComponent<engine::RectTransform>();
+    engine::ZoomView& view = area.AddComponent<engine::ZoomView>();
+    MapController* controller = nullptr;
+
+    void SetUp() override {
+        areaRect.anchorMin = {0, 0};
+        areaRect.anchorMax = {1, 1};
+        areaRect.sizeDelta = {0, 0};
+        mapRect.sizeDelta = {3000, 2000};
+        view.content = &mapRect;
+        view.minScale = 0.1f;
+        controller = &mapObject.AddComponent<MapController>();
+        controller->canvasRect = &areaRect;
+        controller->imageRect = &mapRect;
+        controller->image = &mapObject.AddComponent<engine::Image>();
+        controller->zoom = &area;
+    }
+    void Place(float scale, engine::Vec2 at) {
+        mapObject.SetLocalScale({scale, scale, 1});
+        mapObject.SetLocalPosition({at.x, at.y, 0});
+    }
+    static engine::PointerEvent At(engine::Vec2 position) {
+        engine::PointerEvent event;
+        event.position = position;
+        return event;
+    }
+    float Scale() const { return mapObject.GetLocalScale().x; }
+    engine::Vec2 At() const { return mapObject.GetLocalPosition().xy(); }
+    engine::SceneObject& AddNode(EntityType type, engine::Vec2 at) {
+        engine::SceneObject& node = scene.CreateObject(EntityTypeName(type), &mapObject);
+        node.AddComponent<Id>().SetEntityType(type);
+        node.SetLocalPosition({at.x, at.y, 0});
+        return node;
+    }
+};
+
+TEST_F(MapControl, APanKeepsTheMapOverItsArea) {
+    engine.Step(0.02f);
+    Place(0.5f, {0, 0});
+    // Delivered through the pointer router: a drag on the map reaches the map, not the zoom view.
+    engine::PointerRouter& router = engine.GetPointerRouter();
+    router.Down(0, {500, 500});
+    router.Move(0, {520, 510});  // the drag begins here
+    router.Move(0, {540, 520});
+    EXPECT_EQ(At(), (engine::Vec2{20, 0}));  // 1000 high at scale 0.5: no room up or down
+    router.Move(0, {1500, 510});
+    EXPECT_EQ(At().x, 250);
+    router.Move(0, {-900, 510});
+    EXPECT_EQ(At().x, -250);
+    router.Up(0, {-900, 510});
+}
+
+TEST_F(MapControl, ScalingClosesEdgeGapsOrRefuses) {
+    engine.Step(0.02f);
+    struct Case {
+        float scale;
+        engine::Vec2 at;
+        float delta;
+        float expectedScale;
+        engine::Vec2 expectedAt;
+    };
+    const Case cases[] = {
+        {1.0f, {0, 0}, 0.05f, 1.0f, {0, 0}},             // never past natural size
+        {0.95f, {0, 0}, 0.05f, 1.0f, {0, 0}},            // reaches it exactly
+        {0.8f, {100, 50}, 0.05f, 0.85f, {105, 52.5f}},   // position times 1 + delta
+        {0.35f, {0, 0}, -0.05f, 0.35f, {0, 0}},          // would be narrower than the area
+        {0.6f, {350, 0}, -0.05f, 0.55f, {325, 0}},       // left gap closed by moving left
+        {0.6f, {-350, 0}, -0.05f, 0.55f, {-325, 0}},     // right gap
+        {0.6f, {0, -60}, -0.05f, 0.55f, {0, -50}},       // top gap closed by moving up
+        {0.6f, {0, 60}, -0.05f, 0.55f, {0, 50}},         // bottom gap
+    };
+    for (const Case& c : cases) {
+        Place(c.scale, c.at);
+        controller->ScaleImage(c.delta);
+        EXPECT_FLOAT_EQ(Scale(), c.expectedScale) << c.scale << " " << c.at.x << "," << c.at.y;
+        EXPECT_NEAR(At().x, c.expectedAt.x, 1e-3) << c.scale << " " << c.at.x;
+        EXPECT_NEAR(At().y, c.expectedAt.y, 1e-3) << c.scale << " " << c.at.y;
+    }
+    Place(0.8f, {100, 50});
+    controller->UpScale();
+    EXPECT_FLOAT_EQ(Scale(), 0.85f);
+    controller->DownScale();
+    EXPECT_FLOAT_EQ(Scale(), 0.8f);
+}
+
+TEST_F(MapControl, TwoFingersPinchOnceAPairHasBeenPressed) {
+    engine::Input& input = engine.GetInput();
+    const engine::PointerEvent event{};
+    engine.Step(0.02f);
+    Place(0.5f, {0, 0});
+    input.Press(0, {400, 500});
+    input.Press(1, {600, 500});
+    controller->OnPointerDown(event);
+    EXPECT_TRUE(controller->isZooming);
+    engine.Step(0.02f);
+
+    controller->OnDrag(event);  // neither finger has moved
+    EXPECT_EQ(Scale(), 0.5f);
+    input.Move(0, {350, 500});
+    input.Move(1, {650, 500});  // 100 further apart
+    controller->OnDrag(event);
+    EXPECT_NEAR(Scale(), 0.6f, 1e-5);
+    EXPECT_EQ(controller->initialTouch1, (engine::Vec2{350, 500}));
+}
+
+TEST_F(MapControl, ADragPansUntilTwoFingersHaveBeenPressed) {
+    engine::Input& input = engine.GetInput();
+    engine.Step(0.02f);
+    Place(0.5f, {0, 0});
+    input.Press(0, {400, 500});
+    input.Press(1, {600, 500});
+    engine.Step(0.02f);
+    input.Move(0, {450, 500});
+    controller->OnBeginDrag(At({400, 500}));
+    controller->OnDrag(At({450, 500}));
+    EXPECT_EQ(Scale(), 0.5f);
+    EXPECT_EQ(At(), (engine::Vec2{50, 0}));
+}
+
+TEST_F(MapControl, TheViewOpensOnTheCandidateOrElseOnSteel) {
+    AddNode(EntityType::Wheel, {-700, 300});
+    AddNode(EntityType::Steel, {300, -200});
+    engine.Step(0.02f);
+    EXPECT_EQ(view.GetStartPosition(), (engine::Vec3{-300, 200, 0}));
+    EXPECT_EQ(mapObject.GetLocalPosition(), (engine::Vec3{-300, 200, 0}));
+
+    engine::SceneObject& wheel = scene.CreateObject("wheel entity");
+    auto& entity = wheel.AddComponent<Invention>();
+    entity.entityType = EntityType::Wheel;
+    InventionMap::Instance().candidateToFirstOpen = &entity;
+    controller->CenterStart();
+    EXPECT_EQ(view.GetStartPosition(), (engine::Vec3{700, -300, 0}));
+}
+
+}  // namespace
+}  // namespace game
