@@ -1,0 +1,79 @@
+#include "production/container_item.h"
+
+#include "core/storage.h"
+#include "format/digit_utils.h"
+#include "platform/ui/graphic.h"
+#include "production/item_manager.h"
+#include "production/tagged_entity.h"
+
+namespace game {
+
+namespace {
+
+engine::TextLabel* LabelOn(engine::SceneObject* object) {
+    return object != nullptr ? object->GetComponent<engine::TextLabel>() : nullptr;
+}
+
+}  // namespace
+
+void ContainerItem::VisitReferences(engine::ReferenceVisitor& visitor) {
+    visitor(openBtn);
+    visitor(openPrice);
+    visitor(entity);
+}
+
+void ContainerItem::OnStart() {
+    entity = TaggedEntity(GetSceneObject());
+    Init();
+}
+
+void ContainerItem::Init() {
+    engine::TextLabel* label = LabelOn(openPrice);
+    if (label != nullptr && entity != nullptr) {
+        label->text = DigitUtils::Convert2Currency(entity->GetOpenPrice(), false);
+    }
+}
+
+void ContainerItem::IndicateOpenBtnClrs() {
+    engine::TextLabel* label = LabelOn(openPrice);
+    if (openBtn == nullptr || !openBtn->IsActiveSelf() || label == nullptr || entity == nullptr) {
+        return;
+    }
+    const bool affordable = Storage::Instance().GetMoney() >= entity->GetOpenPrice();
+    label->color = affordable ? kAffordableColor : redColor;
+}
+
+void ContainerItem::HideOpenBtn() {
+    if (openBtn != nullptr) {
+        openBtn->SetActive(false);
+    }
+}
+
+void ContainerItem::ShowOPenBtn() {
+    if (openBtn != nullptr) {
+        openBtn->SetActive(true);
+    }
+}
+
+void ContainerItem::OpenItem() {
+    Storage& storage = Storage::Instance();
+    if (entity == nullptr || storage.GetMoney() < entity->GetOpenPrice()) {
+        return;
+    }
+    storage.MinusMoney(entity->GetOpenPrice());
+    entity->SetOpen();
+    HideOpenBtn();
+    RefreshNearbyLists();
+}
+
+void ContainerItem::RefreshNearbyLists() const {
+    const engine::SceneObject* area = &GetSceneObject();
+    for (int up = 0; up < 2 && area->GetParent() != nullptr; ++up) {
+        area = area->GetParent();
+    }
+    for (ItemManager* list : area->GetComponentsInChildren<ItemManager>(false)) {
+        list->ShowItems();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/base_entity.h"
+#include "platform/behaviour.h"
+#include "platform/math.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+
+namespace game {
+
+// The tutorial: a fader with a tip that dims the interface, one watched button lifted above it and
+// blinking, and the step script that decides on each click which tip comes next.
+class Training : public engine::Behaviour {
+  public:
+    static constexpr float kOpeningDelay = 1.0f;
+    static constexpr float kTipSeconds = 4.0f;
+    static constexpr float kClosingTipSeconds = 3.0f;
+    static constexpr float kBlinkStepSeconds = 0.03f;
+
+    // The state of one blinking run; each run keeps its own.
+    struct BlinkRun {
+        engine::Image* sprite = nullptr;
+        engine::TextLabel* text = nullptr;
+        float runeGlowMin = 35;
+        float runeGlowMax = 100;
+        engine::Color color;
+        float i = 35;
+        bool increase = true;
+    };
+
+    engine::SceneObject* imageFader = nullptr;
+    bool blink = false;
+    engine::TextLabel* faderText = nullptr;
+    std::vector<engine::Button*> btns;  // watched buttons; the script names them by position
+    std::vector<engine::SceneObject*> parents;
+
+    // The entities whose open state and price steer the script; looked up before the first frame.
+    BaseEntity* iron = nullptr;
+    BaseEntity* steel = nullptr;
+    BaseEntity* carbon = nullptr;
+    BaseEntity* fLawTermodynemics = nullptr;
+    BaseEntity* cutter = nullptr;
+    BaseEntity* stanokII = nullptr;
+
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void VisitReferences(engine::ReferenceVisitor& visitor) override;
+
+    void ShowFader(const std::string& tip, engine::Button* button, bool isChangeParent, bool startBlink);
+    void ResetImageFader(engine::Button* button);
+    void BlinkBtn(engine::Button* button);
+    void StartBlink(engine::Image* sprite, engine::TextLabel* text);
+    void RestoreTransparency(engine::Image* sprite, engine::TextLabel* text);
+    void StartWait(float waitTime);
+    void ChangeParentKeepingScreenPosition(engine::Button* button, engine::SceneObject* newParent);
+    void ChangeParentWithoutMoving(engine::RectTransform* button, engine::SceneObject* newParent);
+    void StartTraining();
+
+    void buttonCallBack(engine::Button* buttonPressed);
+
+  private:
+    struct WatchedListener {
+        engine::WeakRef<engine::Button> button;
+        engine::UiEvent<>::ListenerId id;
+    };
+    struct LiftedButton {
+        engine::WeakRef<engine::Button> button;
+        std::size_t siblingIndex;
+    };
+
+    // The watched button at a script position, or null when the scene has fewer.
+    engine::Button* Btn(std::size_t position) const {
+        return position < btns.size() ? btns[position] : nullptr;
+    }
+
+    void ShowTip(const std::string& tip);
+    void CaptureParents();
+    void ReturnWatchedButtons();
+    engine::Routine Blink(BlinkRun run);
+    engine::Routine ResetAfter(float waitTime);
+    engine::Routine Opening();
+
+    std::vector<WatchedListener> listeners_;
+    std::vector<LiftedButton> lifted_;
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/scroll_view.h"
+
+namespace game {
+
+// Switches the one visible content panel inside the shared scroll view and writes its header; shows
+// and hides the market panel and the sell slider; shrinks the scroll area for the slider and back.
+// The scene's buttons call these, each with its fixed panel index.
+class PanelManager : public engine::Behaviour {
+  public:
+    static constexpr int kMarketPanel = 0;
+    static constexpr int kOresPanel = 1;
+    static constexpr float kShrunkScrollArea = 0.85f;
+
+    engine::ScrollView* scrollRect = nullptr;
+    engine::SceneObject* scrollArea = nullptr;
+    engine::SceneObject* slider = nullptr;
+    engine::TextLabel* areaHeader = nullptr;
+    engine::SceneObject* marketPanel = nullptr;
+    float scrollAreaHeight = 0;
+    std::vector<engine::Canvas*> contents;  // the position is the panel index
+
+    void OnCreate() override;
+    void OnStart() override;
+    void VisitReferences(engine::ReferenceVisitor& visitor) override;
+
+    void ShowPanel(int panelIndex);
+    void ShowTextHeaderByPanelIndex(int panelIndex);
+    void ShowMarketPanel();
+    void HideMarketPanel();
+    void ShowSlider();
+    void HideSlider();
+    void DecreaseScrollArea();
+    void SetOriginalSizeScrollArea();
+
+  private:
+    void SetScrollAreaHeight(float height);
+    void UpdateSize();
+};
+
+}  // namespace game

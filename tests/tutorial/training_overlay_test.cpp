@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "tutorial/tutorial_scene.h"
+
+namespace game {
+namespace {
+
+// 1/32 s frames take one blinking step each (a step waits 0.03 s); 1/128 s frames take one per four.
+constexpr float kStepFrame = 1.0f / 32;
+
+struct OverlayTest : testing::Test {
+    engine::Engine engine;
+    testing_support::TutorialScene scene{engine};
+    Training& training = scene.Start();
+
+    void SetUp() override { engine.Step(kStepFrame); }  // the first frame captures the parents
+    engine::Vec3 WorldOf(int k) const { return scene.buttons[k]->GetSceneObject().GetWorldPosition(); }
+};
+
+TEST_F(OverlayTest, LiftsTheButtonAboveTheFaderWhereItWasOnScreen) {
+    const engine::Vec3 before = WorldOf(4);
+    training.ShowFader("tip text", scene.buttons[4], true, false);
+    EXPECT_TRUE(scene.fader->IsActiveSelf());
+    EXPECT_EQ(scene.tip->text, "tip text");
+    EXPECT_TRUE(scene.IsLifted(4));
+    EXPECT_EQ(WorldOf(4), before);
+    EXPECT_EQ(scene.ImageOf(4).color, (engine::Color{0.5f, 0.6f, 0.7f, 0.9f}));  // no blinking asked
+    engine.RunFor(10, 0.5f);
+    EXPECT_TRUE(scene.fader->IsActiveSelf());  // a lifted tip stays until the script resets it
+
+    training.ResetImageFader(scene.buttons[4]);
+    EXPECT_FALSE(scene.fader->IsActiveSelf());
+    EXPECT_TRUE(scene.AllAtHome());
+    EXPECT_EQ(WorldOf(4), before);
+    EXPECT_EQ(scene.buttons[4]->GetSceneObject().GetSiblingIndex(), 4u);
+}
+
+TEST_F(OverlayTest, BlinksUpAndDownInSteadySteps) {
+    training.ShowFader("tip", scene.buttons[0], true, true);
+    engine::Image& image = scene.ImageOf(0);
+    EXPECT_EQ(image.color.r, 1);  // an own image is made white first
+    std::vector<float> alphas{image.color.a};
+    for (int frame = 0; frame < 53; ++frame) {
+        engine.Step(kStepFrame);
+        alphas.push_back(image.color.a);
+    }
+    EXPECT_FLOAT_EQ(alphas[0], 0.375f);
+    EXPECT_FLOAT_EQ(alphas[25], 1.0f);
+    EXPECT_FLOAT_EQ(alphas[26], 0.975f);
+    EXPECT_FLOAT_EQ(alphas[51], 0.35f);
+    EXPECT_FLOAT_EQ(alphas[52], 0.375f);
+    for (std::size_t k = 1; k < alphas.size(); ++k) {
+        EXPECT_NEAR(std::abs(alphas[k] - alphas[k - 1]), 0.025f, 1e-6f) << k;
+    }
+    EXPECT_TRUE(training.blink);
+}
+
+TEST_F(OverlayTest, TakesOneBlinkingStepEveryThreeHundredthsOfASecond) {
+    training.StartBlink(&scene.ImageOf(2), nullptr);
+    engine.RunFrames(40, 1.0f / 128);  // 0.3125 s: ten more steps of four frames each
+    EXPECT_FLOAT_EQ(scene.ImageOf(2).color.a, 0.625f);
+}
+
+TEST_F(OverlayTest, AnUnliftedTipHidesItselfAfterFourSecondsLeavingThePartialAlpha) {
+    training.ShowFader("tip", scene.buttons[1], false, true);  // button 1 blinks through its icon
+    EXPECT_FALSE(scene.IsLifted(1));
+    engine.RunFor(3.9f, 0.1f);
+    EXPECT_TRUE(scene.fader->IsActiveSelf());
+    engine.RunFor(0.2f, 0.1f);
+    EXPECT_FALSE(scene.fader->IsActiveSelf());
+    EXPECT_FALSE(training.blink);
+    EXPECT_EQ(training.RunningRoutineCount(), 0u);
+    const float left = scene.ImageOf(1).color.a;
+    EXPECT_LT(left, 1.0f);
+    engine.RunFor(1, 0.1f);
+    EXPECT_EQ(scene.ImageOf(1).color.a, left);
+
+    training.ResetImageFader(scene.buttons[1]);
+    EXPECT_EQ(scene.ImageOf(1).color, (engine::Color{0.1f, 0.2f, 0.3f, 1}));
+}
+
+TEST_F(OverlayTest, AResetNamingALiftedButtonRestoresTheIconsUnderIt) {
+    training.ShowFader("tip", scene.buttons[1], true, true);
+    engine.RunFrames(4, kStepFrame);
+    ASSERT_LT(scene.ImageOf(1).color.a, 1.0f);
+    training.ResetImageFader(scene.buttons[1]);
+    EXPECT_EQ(scene.ImageOf(1).color.a, 1.0f);
+}
+
+TEST_F(OverlayTest, AResetCancelsAPendingHide) {
+    training.ShowFader("first", scene.buttons[2], false, false);
+    engine.RunFor(3, 0.1f);
+    training.ResetImageFader(nullptr);
+    training.ShowFader("second", scene.buttons[2], true, false);
+    engine.RunFor(3, 0.1f);
+    EXPECT_TRUE(scene.fader->IsActiveSelf());
+    EXPECT_EQ(scene.tip->text, "second");
+}
+
+TEST_F(OverlayTest, RunsKeepTheirOwnLevelAndOneResetStopsThemAll) {
+    training.StartBlink(&scene.ImageOf(0), nullptr);
+    engine.RunFrames(5, kStepFrame);
+    training.StartBlink(&scene.ImageOf(2), nullptr);
+    engine.RunFrames(3, kStepFrame);
+    EXPECT_FLOAT_EQ(scene.ImageOf(0).color.a, 0.575f);
+    EXPECT_FLOAT_EQ(scene.ImageOf(2).color.a, 0.45f);
+
+    training.ResetImageFader(nullptr);
+    EXPECT_EQ(training.RunningRoutineCount(), 0u);
+    engine.RunFrames(5, kStepFrame);
+    EXPECT_FLOAT_EQ(scene.ImageOf(0).color.a, 0.575f);  // a reset naming no button restores nothing
+    EXPECT_FLOAT_EQ(scene.ImageOf(2).color.a, 0.45f);
+}
+
+TEST_F(OverlayTest, ARunThatSeesTheFlagClearedRestoresItsGraphic) {
+    engine::TextLabel& label = *scene.tip;
+    label.color = {0.3f, 0.3f, 0.3f, 1};
+    training.StartBlink(nullptr, &label);
+    engine.RunFrames(3, kStepFrame);
+    EXPECT_LT(label.color.a, 1.0f);
+    training.blink = false;
+    engine.Step(kStepFrame);
+    EXPECT_EQ(label.color, (engine::Color{0.3f, 0.3f, 0.3f, 1}));
+    EXPECT_EQ(training.RunningRoutineCount(), 0u);
+}
+
+TEST_F(OverlayTest, EveryResetPutsEveryWatchedButtonBackUnderItsCapturedParent) {
+    training.ShowFader("tip", scene.buttons[6], true, true);
+    scene.buttons[9]->GetSceneObject().SetParent(scene.canvas);  // moved by something else
+    training.ResetImageFader(nullptr);
+    EXPECT_TRUE(scene.AllAtHome());
+    EXPECT_EQ(scene.buttons[6]->GetSceneObject().GetSiblingIndex(), 6u);
+    // Buttons already at home keep their order.
+    EXPECT_EQ(scene.buttons[3]->GetSceneObject().GetSiblingIndex(), 3u);
+}
+
+TEST_F(OverlayTest, AButtonWithoutImagesIsLiftedButDoesNotBlink) {
+    engine::SceneObject& bare = engine.GetScene().CreateObject("bare", scene.panel);
+    bare.AddComponent<engine::RectTransform>();
+    auto& button = bare.AddComponent<engine::Button>();
+    training.ShowFader("tip", &button, true, true);
+    EXPECT_EQ(bare.GetParent(), scene.fader);
+    EXPECT_EQ(training.RunningRoutineCount(), 0u);
+}
+
+TEST_F(OverlayTest, RestoringTransparencyPrefersTheImageAndNeedsAGraphic) {
+    engine::Image& image = scene.ImageOf(0);
+    image.color.a = 0.2f;
+    scene.tip->color.a = 0.2f;
+    engine::Log::Clear();
+    training.RestoreTransparency(&image, scene.tip);
+    EXPECT_EQ(image.color, (engine::Color{0.5f, 0.6f, 0.7f, 1}));
+    EXPECT_EQ(scene.tip->color.a, 0.2f);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "RESTORE Transparency"));
+    engine::Log::Clear();
+    training.RestoreTransparency(nullptr, nullptr);
+    EXPECT_TRUE(engine::Log::Entries().empty());
+}
+
+TEST_F(OverlayTest, DisablingAndEnablingLeavesOneTutorialListenerPerButton) {
+    int others = 0;
+    scene.buttons[3]->onClick.AddListener([&] { ++others; });
+    for (int round = 0; round < 3; ++round) {
+        training.SetEnabled(false);
+        training.SetEnabled(true);
+        training.GetSceneObject().SetActive(false);
+        training.GetSceneObject().SetActive(true);
+    }
+    for (int k = 0; k < testing_support::TutorialScene::kButtons; ++k) {
+        EXPECT_EQ(scene.TutorialListeners(k), k == 3 ? 2u : 1u) << k;
+    }
+    training.SetEnabled(false);
+    EXPECT_EQ(scene.TutorialListeners(0), 0u);
+    scene.buttons[3]->Press();
+    EXPECT_EQ(others, 1);  // another behaviour's listener stays
+}
+
+TEST_F(OverlayTest, MovingUnderANewParentKeepsTheScreenPoint) {
+    engine::SceneObject& target = engine.GetScene().CreateObject("target", scene.canvas);
+    auto& targetRect = target.AddComponent<engine::RectTransform>();
+    targetRect.sizeDelta = {300, 300};
+    targetRect.SetAnchoredPosition({-250, 400});
+
+    const engine::Vec3 before = WorldOf(5);
+    training.ChangeParentKeepingScreenPosition(scene.buttons[5], &target);
+    EXPECT_EQ(scene.buttons[5]->GetSceneObject().GetParent(), &target);
+    EXPECT_EQ(WorldOf(5), before);
+
+    const engine::Vec3 second = WorldOf(8);
+    training.ChangeParentWithoutMoving(scene.buttons[8]->GetSceneObject().GetRectTransform(), &target);
+    EXPECT_EQ(scene.buttons[8]->GetSceneObject().GetParent(), &target);
+    EXPECT_EQ(WorldOf(8), second);
+}
+
+}  // namespace
+}  // namespace game

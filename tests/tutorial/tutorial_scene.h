@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "tutorial/training.h"
+
+namespace testing_support {
+
+// An interface with a panel of watched buttons, a fader drawn above it and the tutorial over them.
+// Buttons with an even position carry their own image; odd ones only an image on a child.
+struct TutorialScene {
+    static constexpr int kButtons = 20;
+
+    explicit TutorialScene(engine::Engine& engine) : engine(engine) {
+        engine::Scene& scene = engine.GetScene();
+        canvas = &scene.CreateObject("canvas");
+        Stretch(canvas->AddComponent<engine::RectTransform>());
+        panel = &scene.CreateObject("panel", canvas);
+        auto& panelRect = panel->AddComponent<engine::RectTransform>();
+        panelRect.sizeDelta = {600, 800};
+        panelRect.SetAnchoredPosition({100, 200});
+        for (int k = 0; k < kButtons; ++k) {
+            engine::SceneObject& object = scene.CreateObject("button " + std::to_string(k), panel);
+            auto& rect = object.AddComponent<engine::RectTransform>();
+            rect.sizeDelta = {80, 40};
+            rect.SetAnchoredPosition({static_cast<float>(k * 10 - 100), static_cast<float>(k * 15 - 150)});
+            if (k % 2 == 0) {
+                object.AddComponent<engine::Image>().color = {0.5f, 0.6f, 0.7f, 0.9f};
+            } else {
+                engine::SceneObject& icon = scene.CreateObject("icon", &object);
+                icon.AddComponent<engine::RectTransform>();
+                icon.AddComponent<engine::Image>().color = {0.1f, 0.2f, 0.3f, 0.8f};
+            }
+            buttons.push_back(&object.AddComponent<engine::Button>());
+        }
+
+        fader = &scene.CreateObject("fader");
+        Stretch(fader->AddComponent<engine::RectTransform>());
+        fader->AddComponent<engine::Canvas>().sortingOrder = 10;
+        fader->AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
+        tip = &scene.CreateObject("tip", fader).AddComponent<engine::TextLabel>();
+        fader->SetActive(false);
+
+        engine::SceneObject& holder = scene.CreateObject("training");
+        holder.SetActive(false);
+        training = &holder.AddComponent<game::Training>();
+        training->imageFader = fader;
+        training->faderText = tip;
+        training->btns = buttons;
+    }
+
+    // Shows the tutorial; its first frame has not run yet.
+    game::Training& Start() {
+        training->GetSceneObject().SetActive(true);
+        return *training;
+    }
+
+    engine::Image& ImageOf(int k) const {
+        engine::SceneObject& object = buttons[k]->GetSceneObject();
+        auto* own = object.GetComponent<engine::Image>();
+        return own != nullptr ? *own : *object.GetChild(0).GetComponent<engine::Image>();
+    }
+    bool IsLifted(int k) const { return buttons[k]->GetSceneObject().GetParent() == fader; }
+    bool AllAtHome() const {
+        for (engine::Button* button : buttons) {
+            if (button->GetSceneObject().GetParent() != panel) {
+                return false;
+            }
+        }
+        return true;
+    }
+    std::size_t TutorialListeners(int k) const { return buttons[k]->onClick.ListenerCount(); }
+
+    static void Stretch(engine::RectTransform& rect) {
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        rect.sizeDelta = {0, 0};
+    }
+
+    engine::Engine& engine;
+    engine::SceneObject* canvas = nullptr;
+    engine::SceneObject* panel = nullptr;
+    engine::SceneObject* fader = nullptr;
+    engine::TextLabel* tip = nullptr;
+    std::vector<engine::Button*> buttons;
+    game::Training* training = nullptr;
+};
+
+}  // namespace testing_support
