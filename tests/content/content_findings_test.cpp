@@ -68,40 +68,47 @@ struct BrokenCase {
 };
 
 const BrokenCase kCases[] = {
-    {"unknown type", File::Catalogue, R"([{"op": "replace", "path": "/entities/5/type", "value": "StanokIX"}])",
-     "entities[5]", "type"},
-    {"a template of None", File::Catalogue, R"([{"op": "replace", "path": "/entities/5/type", "value": "None"}])",
-     "entities[5]", "type"},
+    {"unknown type", File::Catalogue,
+     R"([{"op": "replace", "path": "/entities/5/type", "value": "StanokIX"}])", "entities[5]", "type"},
+    {"a template of None", File::Catalogue,
+     R"([{"op": "replace", "path": "/entities/5/type", "value": "None"}])", "entities[5]", "type"},
     {"duplicate type", File::Catalogue, R"([{"op": "add", "path": "/entities/-", "value":
         {"type": "Iron", "kind": "Ore", "labelName": "Iron", "price": 8, "minedCountPerCycle": 1, "timePerCycle": 4}}])",
      "Iron", "type"},
     {"kind that does not exist", File::Catalogue,
      R"([{"op": "replace", "path": "/entities/4/kind", "value": "Gadget"}])", "SteamEngine", "kind"},
     {"recipe lists of different lengths", File::Catalogue,
-     R"([{"op": "replace", "path": "/entities/2/ingredientCount", "value": [1]}])", "Steel", "ingredientCount"},
+     R"([{"op": "replace", "path": "/entities/2/ingredientCount", "value": [1]}])", "Steel",
+     "ingredientCount"},
     {"ingredient count of zero", File::Catalogue,
      R"([{"op": "replace", "path": "/entities/2/ingredientCount", "value": [0, 2]}])", "Steel",
      "ingredientCount[0]"},
     {"mined ore without a cycle", File::Catalogue,
      R"([{"op": "replace", "path": "/entities/1/timePerCycle", "value": 0}])", "Iron", "timePerCycle"},
     {"produced item with a negative cycle", File::Catalogue,
-     R"([{"op": "replace", "path": "/entities/4/timePerCycle", "value": -2}])", "SteamEngine", "timePerCycle"},
+     R"([{"op": "replace", "path": "/entities/4/timePerCycle", "value": -2}])", "SteamEngine",
+     "timePerCycle"},
     {"produced item yielding nothing", File::Catalogue,
-     R"([{"op": "replace", "path": "/entities/2/minedCountPerCycle", "value": 0}])", "Steel", "minedCountPerCycle"},
+     R"([{"op": "replace", "path": "/entities/2/minedCountPerCycle", "value": 0}])", "Steel",
+     "minedCountPerCycle"},
     {"ingredient without a template", File::Catalogue,
      R"([{"op": "replace", "path": "/entities/4/ingredients", "value": ["Plastic"]}])", "SteamEngine",
      "ingredients[0]"},
     {"parent without a template", File::Catalogue,
-     R"([{"op": "replace", "path": "/entities/3/parents", "value": ["Electricity"]}])", "FirstLawThermodynamics",
-     "parents[0]"},
+     R"([{"op": "replace", "path": "/entities/3/parents", "value": ["Electricity"]}])",
+     "FirstLawThermodynamics", "parents[0]"},
     {"next ore without a template", File::Catalogue,
-     R"([{"op": "replace", "path": "/entities/1/nextEntityType", "value": "Carbon"}])", "Iron", "nextEntityType"},
+     R"([{"op": "replace", "path": "/entities/1/nextEntityType", "value": "Carbon"}])", "Iron",
+     "nextEntityType"},
     {"next ore that is not an ore", File::Catalogue,
-     R"([{"op": "replace", "path": "/entities/1/nextEntityType", "value": "Steel"}])", "Iron", "nextEntityType"},
+     R"([{"op": "replace", "path": "/entities/1/nextEntityType", "value": "Steel"}])", "Iron",
+     "nextEntityType"},
     {"ore chain that loops", File::Catalogue,
-     R"([{"op": "replace", "path": "/entities/1/nextEntityType", "value": "Copper"}])", "Iron", "nextEntityType"},
+     R"([{"op": "replace", "path": "/entities/1/nextEntityType", "value": "Copper"}])", "Iron",
+     "nextEntityType"},
     {"prerequisites in a circle", File::Catalogue,
-     R"([{"op": "replace", "path": "/entities/3/parents", "value": ["SteamEngine"]}])", "SteamEngine", "parents"},
+     R"([{"op": "replace", "path": "/entities/3/parents", "value": ["SteamEngine"]}])", "SteamEngine",
+     "parents"},
     {"ore that no chain reaches", File::Catalogue,
      R"([{"op": "replace", "path": "/entities/0/nextEntityType", "value": "None"}])", "Iron", ""},
     {"alloy that needs an ore no chain reaches", File::Catalogue,
@@ -114,28 +121,28 @@ const BrokenCase kCases[] = {
      R"([{"op": "add", "path": "/entities/0/currentCount", "value": 3000000000}])", "Copper", "currentCount"},
     {"negative price", File::Catalogue, R"([{"op": "replace", "path": "/entities/2/price", "value": -40}])",
      "Steel", "price"},
-    {"ore that sells for nothing", File::Catalogue, R"([{"op": "replace", "path": "/entities/0/price", "value": 0}])",
-     "Copper", "price"},
+    {"ore that sells for nothing", File::Catalogue,
+     R"([{"op": "replace", "path": "/entities/0/price", "value": 0}])", "Copper", "price"},
     {"flag of the wrong type", File::Catalogue,
      R"([{"op": "replace", "path": "/entities/0/isOpen", "value": "yes"}])", "Copper", "isOpen"},
     {"misspelt field", File::Catalogue, R"([{"op": "add", "path": "/entities/0/timePerCylce", "value": 3}])",
      "Copper", "timePerCylce"},
     {"recipe on an ore", File::Catalogue,
      R"([{"op": "add", "path": "/entities/0/ingredients", "value": ["Iron"]}])", "Copper", "ingredients"},
-    {"missing display name", File::Catalogue, R"([{"op": "remove", "path": "/entities/2/labelName"}])", "Steel",
-     "labelName"},
+    {"missing display name", File::Catalogue, R"([{"op": "remove", "path": "/entities/2/labelName"}])",
+     "Steel", "labelName"},
     {"text that is not JSON", File::Catalogue, R"(!{"entities": [)", "catalogue", ""},
     {"ore without its row", File::Settings, R"([{"op": "remove", "path": "/oreRows/1"}])", "Iron row", ""},
     {"row for something that is not an ore", File::Settings,
      R"([{"op": "replace", "path": "/oreRows/1/ore", "value": "Steel"}])", "Steel row", "ore"},
-    {"second row of one ore", File::Settings, R"([{"op": "replace", "path": "/oreRows/1/ore", "value": "Copper"}])",
-     "Copper row", "ore"},
+    {"second row of one ore", File::Settings,
+     R"([{"op": "replace", "path": "/oreRows/1/ore", "value": "Copper"}])", "Copper row", "ore"},
     {"speed indicator with two steps", File::Settings,
      R"([{"op": "replace", "path": "/oreRows/0/speedThresholds", "value": [1, 2]}])", "Copper row",
      "speedThresholds"},
     {"speed steps out of order", File::Settings,
-     R"([{"op": "replace", "path": "/oreRows/0/speedThresholds", "value": [1, 2, 1.5, 5, 7, 9]}])", "Copper row",
-     "speedThresholds[2]"},
+     R"([{"op": "replace", "path": "/oreRows/0/speedThresholds", "value": [1, 2, 1.5, 5, 7, 9]}])",
+     "Copper row", "speedThresholds[2]"},
     {"upgrade step that could end the cycle", File::Settings,
      R"([{"op": "replace", "path": "/oreRows/0/growthTimeMultiplier", "value": 1.5}])", "Copper row",
      "growthTimeMultiplier"},
@@ -177,8 +184,8 @@ TEST(ContentFindings, EachFaultIsNamedByEntryAndField) {
         const auto findings = FindingsFor(catalogue, settings);
         const std::string source(inCatalogue ? kCatalogueFileName : kSceneSettingsFileName);
         const bool named = std::any_of(findings.begin(), findings.end(), [&](const ContentFinding& finding) {
-            return finding.source == source && finding.entry == broken.entry && finding.field == broken.field &&
-                   !finding.message.empty();
+            return finding.source == source && finding.entry == broken.entry &&
+                   finding.field == broken.field && !finding.message.empty();
         });
         EXPECT_TRUE(named) << broken.name << ": expected " << broken.entry << "." << broken.field << ", got\n"
                            << DescribeFindings(findings);
@@ -191,14 +198,16 @@ TEST(ContentFindings, TypesTheCodeNamesMustHaveTemplates) {
     const EntityType required[] = {EntityType::Steel, EntityType::PaddleWheel};
     const auto findings = ValidateContent(catalogue.catalogue, settings.settings, required);
     ASSERT_EQ(findings.size(), 1u) << DescribeFindings(findings);
-    EXPECT_EQ(findings[0].Text(), "catalogue.json: PaddleWheel: has no template, but the game looks it up by name");
+    EXPECT_EQ(findings[0].Text(),
+              "catalogue.json: PaddleWheel: has no template, but the game looks it up by name");
 }
 
 TEST(ContentFindings, TextNamesFileEntryAndField) {
     const auto findings = FindingsFor(Apply(kCatalogue, kCases[4].patch), kSettings.dump());
     ASSERT_EQ(findings.size(), 1u) << DescribeFindings(findings);
     EXPECT_EQ(findings[0].Text(),
-              "catalogue.json: Steel.ingredientCount: has 1 values but ingredients has 2; the two lists are matched "
+              "catalogue.json: Steel.ingredientCount: has 1 values but ingredients has 2; the two lists are "
+              "matched "
               "by position");
 }
 
