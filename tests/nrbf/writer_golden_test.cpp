@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "nrbf/small_graph.h"
 #include "nrbf/stream_bytes.h"
 #include "platform/nrbf/dotnet_types.h"
 #include "platform/nrbf/reader.h"
@@ -11,46 +12,15 @@
 namespace engine::nrbf {
 namespace {
 
+using testing::kKindList;
+using testing::kLibrary;
+using testing::kMap;
+using testing::kPair;
+using testing::kSingleList;
+using testing::kComparer;
+using testing::kWhen;
+using testing::SmallGraph;
 using testing::StreamBytes;
-
-const std::string kLibrary = "Demo";
-const EnumType kKind{"Demo.Kind", kLibrary};
-const std::string kMscorlib(kSystemLibrary);
-const std::string kSingleList = "System.Collections.Generic.List`1[[System.Single, " + kMscorlib + "]]";
-const std::string kKindList = "System.Collections.Generic.List`1[[Demo.Kind, Demo]]";
-const std::string kMap = "System.Collections.Generic.Dictionary`2[[Demo.Kind, Demo],[System.Single, " + kMscorlib + "]]";
-const std::string kComparer = "System.Collections.Generic.EnumEqualityComparer`1[[Demo.Kind, Demo]]";
-const std::string kPair = "System.Collections.Generic.KeyValuePair`2[[Demo.Kind, Demo],[System.Single, " + kMscorlib + "]]";
-
-// Local time, ticks 638000000000000000: the kind (2) sits in the top two bits of the word.
-const DateTime kWhen(638'000'000'000'000'000, DateTimeKind::Local);
-
-// A small graph with one of each layout the save uses: every primitive, a string used twice, enums,
-// a null, a List`1 of Single, a List`1 of an enum and a Dictionary`2 from the enum to Single.
-Graph SmallGraph() {
-    Graph graph;
-    const ObjectRef name = graph.Add(Object{StringObject{"hi"}});
-    const Value kind = AddEnum(graph, kKind, 2);
-    const ObjectRef times = AddList(graph, PrimitiveType::Single, {1.5f});
-    const ObjectRef kinds = AddList(graph, kKind, {AddEnum(graph, kKind, 1)});
-    const ObjectRef map = AddDictionary(graph, kKind, PrimitiveType::Single, {{AddEnum(graph, kKind, 3), 0.25f}});
-    auto layout = std::make_shared<const ClassLayout>(ClassLayout{
-        "Demo.Box",
-        kLibrary,
-        {"count", "on", "ratio", "money", "big", "when", "name", "again", "kind", "none", "times", "kinds", "map"},
-        {MemberType::Primitive(PrimitiveType::Int32), MemberType::Primitive(PrimitiveType::Boolean),
-         MemberType::Primitive(PrimitiveType::Single), MemberType::Primitive(PrimitiveType::Double),
-         MemberType::Primitive(PrimitiveType::Int64), MemberType::Primitive(PrimitiveType::DateTime),
-         MemberType::Plain(BinaryType::String), MemberType::Plain(BinaryType::String),
-         MemberType::Class("Demo.Kind", kLibrary), MemberType::Plain(BinaryType::Object),
-         MemberType::SystemClass(kSingleList), MemberType::SystemClass(kKindList), MemberType::SystemClass(kMap)},
-    });
-    graph.root = graph.Add(Object{ClassObject{
-        layout,
-        {std::int32_t{7}, true, 0.5f, 2.5, std::int64_t{-2}, kWhen, name, name, kind, Null{}, times, kinds, map},
-    }});
-    return graph;
-}
 
 std::vector<std::uint8_t> ExpectedBytes() {
     StreamBytes s;

@@ -18,6 +18,8 @@ namespace {
 
 using wire::RecordType;
 
+std::string Bytes(std::size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
+
 bool IsValidUtf8(std::span<const std::uint8_t> text) {
     std::size_t i = 0;
     while (i < text.size()) {
@@ -200,8 +202,8 @@ private:
             return Fail(start, std::string("a negative ") + what + " of " + std::to_string(out));
         }
         if (static_cast<std::size_t>(out) > Remaining() / bytesEach) {
-            return Fail(start, std::string("a ") + what + " of " + std::to_string(out) +
-                                   " that the " + std::to_string(Remaining()) + " bytes left cannot hold");
+            return Fail(start, std::string("a ") + what + " of " + std::to_string(out) + " with only " +
+                                   Bytes(Remaining()) + " left");
         }
         return true;
     }
@@ -228,8 +230,8 @@ private:
         }
         std::span<const std::uint8_t> text;
         if (length > Remaining()) {
-            return Fail(start, std::string(what) + " of " + std::to_string(length) + " bytes, but only " +
-                                   std::to_string(Remaining()) + " are left");
+            return Fail(start, std::string(what) + " of " + Bytes(length) + " with only " + Bytes(Remaining()) +
+                                   " left");
         }
         Take(length, what, text);
         if (!IsValidUtf8(text)) {
@@ -464,8 +466,7 @@ private:
         }
         const std::size_t count = layout->memberTypes.size();
         if (count > Remaining()) {
-            return Fail(start, std::to_string(count) + " member values cannot fit in the " +
-                                   std::to_string(Remaining()) + " bytes left");
+            return Fail(start, std::to_string(count) + " member values with only " + Bytes(Remaining()) + " left");
         }
         if (!CountValues(count, start)) {
             return false;
@@ -674,8 +675,8 @@ private:
             return Fail(at, "a negative array length of " + std::to_string(length));
         }
         if (static_cast<std::size_t>(length) > Remaining() / PrimitiveSize(type)) {
-            return Fail(at, "an array of " + std::to_string(length) + " values that the " +
-                                std::to_string(Remaining()) + " bytes left cannot hold");
+            return Fail(at, "an array of " + std::to_string(length) + " values with only " + Bytes(Remaining()) +
+                                " left");
         }
         return true;
     }
@@ -769,7 +770,7 @@ private:
 
     bool CheckEnd() {
         if (pos_ != bytes_.size()) {
-            return Fail(pos_, std::to_string(Remaining()) + " bytes follow MessageEnd");
+            return Fail(pos_, Bytes(Remaining()) + " after MessageEnd");
         }
         return true;
     }

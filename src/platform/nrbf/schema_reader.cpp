@@ -25,6 +25,13 @@ std::string WhatIs(const Graph& graph, const Value& value) {
     return std::holds_alternative<StringObject>(object->body) ? "a string" : "an array";
 }
 
+const std::vector<Value>* ElementsOf(const Graph& graph, const Value* value) {
+    const auto* ref = value != nullptr ? std::get_if<ObjectRef>(value) : nullptr;
+    const Object* object = ref != nullptr ? graph.Find(*ref) : nullptr;
+    const auto* array = object != nullptr ? std::get_if<ArrayObject>(&object->body) : nullptr;
+    return array != nullptr ? &array->elements : nullptr;
+}
+
 }  // namespace
 
 void SchemaReader::Fail(std::size_t offset, std::string reason) {
@@ -100,15 +107,15 @@ std::vector<Value> SchemaReader::List(const Value& value, const DotNetType& elem
     const Value* items = Member(*list, "_items", ArrayFieldType(element));
     const auto size = Primitive<std::int32_t>(*list, "_size");
     Primitive<std::int32_t>(*list, "_version");
-    if (items == nullptr) {
+    if (error_) {
         return {};
     }
-    const auto* ref = std::get_if<ObjectRef>(items);
-    if (ref == nullptr) {
+    const std::vector<Value>* array = ElementsOf(graph_, items);
+    if (array == nullptr) {
         Fail(OffsetOf(*list), "a list without its items array");
         return {};
     }
-    const auto& elements = std::get<ArrayObject>(graph_.objects[ref->index].body).elements;
+    const auto& elements = *array;
     if (size < 0 || static_cast<std::size_t>(size) > elements.size()) {
         Fail(OffsetOf(*list), "a list of size " + std::to_string(size) + " over an array of " +
                                   std::to_string(elements.size()));
@@ -140,9 +147,7 @@ std::vector<std::pair<std::int32_t, Value>> SchemaReader::Dictionary(const Value
         Fail(offset, "a dictionary without a Comparer of a system class");
         return {};
     }
-    const auto* pairsRef = pairs != nullptr ? std::get_if<ObjectRef>(pairs) : nullptr;
-    const std::vector<Value>* elements =
-        pairsRef != nullptr ? &std::get<ArrayObject>(graph_.objects[pairsRef->index].body).elements : nullptr;
+    const std::vector<Value>* elements = ElementsOf(graph_, pairs);
     if (hashSize < 0) {
         Fail(offset, "a dictionary with a hash size of " + std::to_string(hashSize));
         return {};
@@ -160,7 +165,7 @@ std::vector<std::pair<std::int32_t, Value>> SchemaReader::Dictionary(const Value
     }
     std::vector<std::pair<std::int32_t, Value>> entries;
     std::unordered_set<std::int32_t> keys;
-    const std::size_t arrayOffset = OffsetOf(*pairsRef);
+    const std::size_t arrayOffset = OffsetOf(std::get<ObjectRef>(*pairs));
     for (const Value& element : *elements) {
         const auto pair = Instance(element, pairName, "", arrayOffset);
         if (!pair) {
