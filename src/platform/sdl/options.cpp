@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <system_error>
 
 #include "platform/log.h"
@@ -69,6 +70,11 @@ ParsedWindowOptions ParseWindowOptions(const std::vector<std::string>& args) {
         if (name == "--help" || name == "-h") {
             return {std::nullopt, kUsage, true};
         }
+        static const std::set<std::string, std::less<>> kKnown{"--size",       "--frames", "--fixed-dt", "--font",
+                                                                "--data-dir",   "--input",  "--screenshot"};
+        if (!kKnown.contains(name)) {
+            return Refuse("unknown option " + name);
+        }
         if (!hasValue) {
             if (i + 1 >= args.size()) {
                 return Refuse("missing value after " + name);
@@ -95,10 +101,8 @@ ParsedWindowOptions ParseWindowOptions(const std::vector<std::string>& args) {
             options.dataDir = value;
         } else if (name == "--screenshot") {
             options.screenshotPath = value;
-        } else if (name == "--input") {
-            options.inputScript = value;
         } else {
-            return Refuse("unknown option " + name);
+            options.inputScript = value;
         }
     }
     return {options, "", false};

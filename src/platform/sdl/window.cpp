@@ -226,11 +226,13 @@ void WindowInput::Release(int id, Vec2 position) {
     }
 }
 
+// Lets go of every finger without a tap: the press was cut off, not finished.
 void WindowInput::ReleaseAll() {
-    const auto held = held_;
-    for (const auto& [id, position] : held) {
-        Release(id, position);
+    for (const auto& [id, position] : held_) {
+        engine_.GetInput().Release(id, position);
+        engine_.GetPointerRouter().Cancel(id);
     }
+    held_.clear();
     fingers_.clear();
 }
 

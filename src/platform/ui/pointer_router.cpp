@@ -128,28 +128,44 @@ void PointerRouter::Move(int pointerId, Vec2 screenPoint) {
     }
 }
 
-void PointerRouter::Up(int pointerId, Vec2 screenPoint) {
+bool PointerRouter::Finish(int pointerId, Vec2 screenPoint, Pointer& finished) {
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) {
-        return;
+        return false;
     }
-    Pointer pointer = it->second;
+    finished = it->second;
     pointers_.erase(it);
-    PointerEvent event{pointerId, screenPoint, screenPoint - pointer.lastPosition, pointer.pressPosition,
-                       pointer.pressed.Get()};
-    if (PointerHandler* handler = AsHandler(pointer.downHandler)) {
+    PointerEvent event{pointerId, screenPoint, screenPoint - finished.lastPosition, finished.pressPosition,
+                       finished.pressed.Get()};
+    if (PointerHandler* handler = AsHandler(finished.downHandler)) {
         handler->OnPointerUp(event);
     }
-    if (pointer.dragging) {
-        if (PointerHandler* handler = AsHandler(pointer.dragHandler)) {
+    if (finished.dragging) {
+        if (PointerHandler* handler = AsHandler(finished.dragHandler)) {
             handler->OnEndDrag(event);
         }
+    }
+    return true;
+}
+
+void PointerRouter::Up(int pointerId, Vec2 screenPoint) {
+    Pointer pointer;
+    if (!Finish(pointerId, screenPoint, pointer) || pointer.dragging) {
         return;
     }
+    const PointerEvent event{pointerId, screenPoint, screenPoint - pointer.lastPosition, pointer.pressPosition,
+                             pointer.pressed.Get()};
     SceneObject* pressed = pointer.pressed.Get();
     SceneObject* released = HitTest(screenPoint);
     if (pressed != nullptr && released != nullptr && released->IsDescendantOf(*pressed)) {
         Bubble(pressed, [&](PointerHandler& h) { return h.OnPointerClick(event); });
+    }
+}
+
+void PointerRouter::Cancel(int pointerId) {
+    if (auto it = pointers_.find(pointerId); it != pointers_.end()) {
+        Pointer pointer;
+        Finish(pointerId, it->second.lastPosition, pointer);
     }
 }
 

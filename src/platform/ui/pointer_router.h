@@ -21,6 +21,9 @@ class PointerRouter {
     void Down(int pointerId, Vec2 screenPoint);
     void Move(int pointerId, Vec2 screenPoint);
     void Up(int pointerId, Vec2 screenPoint);
+    // Ends a pointer where it last was, with no click: for a press the system took away, as when
+    // the game goes to the background with a finger down.
+    void Cancel(int pointerId);
 
     // The topmost object whose graphic takes hits at the point, or null.
     SceneObject* HitTest(Vec2 screenPoint) const;
@@ -36,6 +39,9 @@ class PointerRouter {
         Vec2 lastPosition;
         bool dragging = false;
     };
+
+    // Tells the handlers that the pointer is up; false when it was not down.
+    bool Finish(int pointerId, Vec2 screenPoint, Pointer& finished);
 
     Scene& scene_;
     std::map<int, Pointer> pointers_;

@@ -1,0 +1,118 @@
+#include "platform/sdl/audio_output.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace engine::sdl {
+namespace {
+
+AudioClipRef Tone(float seconds, int rate = 22050) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "tone";
+    clip->sampleRate = rate;
+    clip->samples.assign(static_cast<std::size_t>(seconds * static_cast<float>(rate)), 1000);
+    clip->lengthSeconds = seconds;
+    return clip;
+}
+
+// SDL's dummy audio driver plays into nothing at the real rate, so the mixer runs as with a device.
+struct SdlAudioTest : testing::Test {
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        auto opened = SdlAudioOutput::Open();
+        ASSERT_NE(opened, nullptr);
+        output = opened.get();
+        engine.SetAudioOutput(std::move(opened));
+    }
+    void TearDown() override {
+        engine.SetAudioOutput(nullptr);
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    AudioSource& Source(AudioClipRef clip) {
+        auto& source = engine.GetScene().CreateObject("sound").AddComponent<AudioSource>();
+        source.clip = std::move(clip);
+        return source;
+    }
+
+    Engine engine;
+    SdlAudioOutput* output = nullptr;
+};
+
+TEST_F(SdlAudioTest, FollowsPlayPauseResumeAndStop) {
+    AudioSource& source = Source(Tone(5));
+    engine.Step(0.01f);
+    EXPECT_EQ(output->ChannelOf(source), -1);
+    source.Play();
+    engine.Step(0.01f);
+    const int channel = output->ChannelOf(source);
+    ASSERT_GE(channel, 0);
+    EXPECT_EQ(Mix_Playing(channel), 1);
+    source.Pause();
+    engine.Step(0.01f);
+    EXPECT_EQ(Mix_Paused(channel), 1);
+    source.UnPause();
+    engine.Step(0.01f);
+    EXPECT_EQ(Mix_Paused(channel), 0);
+    output->SetBackground(true);
+    EXPECT_EQ(Mix_Paused(channel), 1);
+    output->SetBackground(false);
+    EXPECT_EQ(Mix_Paused(channel), 0);
+    source.Stop();
+    engine.Step(0.01f);
+    EXPECT_EQ(output->ChannelOf(source), -1);
+    EXPECT_EQ(Mix_Playing(channel), 0);
+}
+
+TEST_F(SdlAudioTest, PitchResamplesAndEveryPlayRestarts) {
+    AudioSource& source = Source(Tone(1));
+    source.pitch = 2;
+    source.Play();
+    engine.Step(0.01f);
+    const double expected = output->DeviceRate() / 2.0;  // a second of samples played twice as fast
+    EXPECT_NEAR(static_cast<double>(output->FramesOf(source)), expected, 2);
+    source.pitch = 0.5f;
+    source.Play();
+    engine.Step(0.01f);
+    EXPECT_NEAR(static_cast<double>(output->FramesOf(source)), expected * 4, 4);
+}
+
+TEST_F(SdlAudioTest, DestroyedSourcesFallSilentAndFullChannelsDropSounds) {
+    AudioSource& doomed = Source(Tone(5));
+    doomed.Play();
+    engine.Step(0.01f);
+    const int channel = output->ChannelOf(doomed);
+    ASSERT_GE(channel, 0);
+    engine.GetScene().Destroy(doomed.GetSceneObject());
+    engine.Step(0.01f);
+    EXPECT_EQ(Mix_Playing(channel), 0);
+
+    std::vector<AudioSource*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(&Source(Tone(5)));
+        crowd.back()->Play();
+    }
+    engine.Step(0.01f);
+    int sounding = 0;
+    for (AudioSource* source : crowd) {
+        sounding += output->ChannelOf(*source) >= 0 ? 1 : 0;
+    }
+    EXPECT_EQ(sounding, Mix_AllocateChannels(-1));
+}
+
+TEST(SdlAudio, WithoutADeviceSaysSoOnceAndGivesNoOutput) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Log::Clear();
+    EXPECT_EQ(SdlAudioOutput::Open(), nullptr);
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_EQ(Log::Entries().size(), 1u);
+    EXPECT_NE(Log::Entries()[0].message.find("the game runs silent"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine::sdl

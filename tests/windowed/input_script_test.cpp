@@ -1,0 +1,110 @@
+#include "platform/sdl/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine::sdl {
+namespace {
+
+using E = ScriptEvent::Kind;
+
+TEST(InputScript, ReadsGesturesSkipsCommentsAndSortsByTime) {
+    const auto parsed = ParseInputScript(
+        "# header\n"
+        "\n"
+        "2.0 pinch 540 1300 200 500 0.5   # zoom in\n"
+        "0.5 tap 540 700\n"
+        "1 drag 300 500 800 500 0.4\n"
+        "3 close\n");
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    ASSERT_EQ(parsed.actions.size(), 4u);
+    EXPECT_EQ(parsed.actions[0].kind, ScriptAction::Kind::Tap);
+    EXPECT_EQ(parsed.actions[0].from, (Vec2{540, 700}));
+    EXPECT_EQ(parsed.actions[1].kind, ScriptAction::Kind::Drag);
+    EXPECT_EQ(parsed.actions[1].to, (Vec2{800, 500}));
+    EXPECT_FLOAT_EQ(parsed.actions[1].duration, 0.4f);
+    EXPECT_EQ(parsed.actions[2].kind, ScriptAction::Kind::Pinch);
+    EXPECT_FLOAT_EQ(parsed.actions[2].startGap, 200);
+    EXPECT_FLOAT_EQ(parsed.actions[2].endGap, 500);
+    EXPECT_EQ(parsed.actions[3].kind, ScriptAction::Kind::Close);
+}
+
+struct BadLine {
+    const char* script;
+    const char* says;
+};
+
+class RefusedScript : public testing::TestWithParam<BadLine> {};
+
+TEST_P(RefusedScript, NamesTheLineAndTheFault) {
+    const auto parsed = ParseInputScript(GetParam().script);
+    EXPECT_TRUE(parsed.actions.empty());
+    EXPECT_NE(parsed.error.find(GetParam().says), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RefusedScript,
+                         testing::Values(BadLine{"0.1 tap 1 2\nwiggle\n", "line 2: wants a time"},
+                                         BadLine{"0.1 wiggle 1 2\n", "line 1: unknown gesture"},
+                                         BadLine{"0.1 tap 1\n", "tap wants 2 numbers"},
+                                         BadLine{"0.1 quit now\n", "quit wants 0 numbers"},
+                                         BadLine{"-1 tap 1 2\n", "is not seconds"},
+                                         BadLine{"inf tap 1 2\n", "is not seconds"},
+                                         BadLine{"0 tap 1 nan\n", "not a usable number"},
+                                         BadLine{"0 tap 1 1e9\n", "not a usable number"},
+                                         BadLine{"0 drag 1 2 3 4 -1\n", "duration"},
+                                         BadLine{"0 pinch 1 2 -5 4 1\n", "cannot be negative"}));
+
+TEST(InputScript, ManyGesturesAndHugeFilesAreRefused) {
+    std::string many;
+    for (int i = 0; i < 10001; ++i) {
+        many += "0 tap 1 1\n";
+    }
+    EXPECT_NE(ParseInputScript(many).error.find("more than 10000"), std::string::npos);
+    EXPECT_NE(LoadInputScript("/nonexistent/script.txt").error.find("cannot read"), std::string::npos);
+}
+
+std::vector<std::vector<ScriptEvent>> Replay(const char* script, const std::vector<float>& frames) {
+    InputReplay replay(ParseInputScript(script).actions);
+    std::vector<std::vector<ScriptEvent>> out;
+    for (float now : frames) {
+        out.push_back(replay.Advance(now));
+    }
+    return out;
+}
+
+TEST(InputReplay, ATapLetsGoOnTheNextFrame) {
+    const auto frames = Replay("0.5 tap 10 20\n", {0.4f, 0.5f, 0.6f, 0.7f});
+    EXPECT_TRUE(frames[0].empty());
+    EXPECT_EQ(frames[1], (std::vector<ScriptEvent>{{E::MouseDown, 1, {10, 20}}}));
+    EXPECT_EQ(frames[2], (std::vector<ScriptEvent>{{E::MouseUp, 1, {10, 20}}}));
+    EXPECT_TRUE(frames[3].empty());
+}
+
+TEST(InputReplay, ADragMovesEveryFrameAndEndsWhereItWasSent) {
+    const auto frames = Replay("1 swipe 0 0 100 0 1\n", {1.0f, 1.25f, 1.5f, 2.5f, 3.0f});
+    EXPECT_EQ(frames[0], (std::vector<ScriptEvent>{{E::FingerDown, 1, {0, 0}}}));
+    EXPECT_EQ(frames[1], (std::vector<ScriptEvent>{{E::FingerMove, 1, {25, 0}}}));
+    EXPECT_EQ(frames[2], (std::vector<ScriptEvent>{{E::FingerMove, 1, {50, 0}}}));
+    EXPECT_EQ(frames[3], (std::vector<ScriptEvent>{{E::FingerMove, 1, {100, 0}}, {E::FingerUp, 1, {100, 0}}}));
+    EXPECT_TRUE(frames[4].empty());
+}
+
+TEST(InputReplay, APinchPutsTwoFingersDownAndSpreadsThem) {
+    InputReplay replay(ParseInputScript("0 pinch 500 500 100 300 1\n0 quit\n").actions);
+    EXPECT_EQ(replay.Advance(0), (std::vector<ScriptEvent>{{E::FingerDown, 1, {450, 500}},
+                                                            {E::FingerDown, 2, {550, 500}},
+                                                            {E::Quit, 0, {}}}));
+    EXPECT_EQ(replay.Advance(0.5f),
+              (std::vector<ScriptEvent>{{E::FingerMove, 1, {400, 500}}, {E::FingerMove, 2, {600, 500}}}));
+    EXPECT_FALSE(replay.Finished());
+    EXPECT_EQ(replay.Advance(1), (std::vector<ScriptEvent>{{E::FingerMove, 1, {350, 500}},
+                                                            {E::FingerMove, 2, {650, 500}},
+                                                            {E::FingerUp, 1, {350, 500}},
+                                                            {E::FingerUp, 2, {650, 500}}}));
+    EXPECT_TRUE(replay.Finished());
+}
+
+}  // namespace
+}  // namespace engine::sdl

@@ -1,0 +1,69 @@
+#include "platform/sdl/png_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "png_reader.h"
+
+namespace engine::sdl {
+namespace {
+
+struct PictureCase {
+    const char* name;
+    int width;
+    int height;
+    std::uint8_t (*channel)(int x, int y, int c);
+};
+
+class PngRoundTrip : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(PngRoundTrip, DecodesToTheSamePixels) {
+    const PictureCase& c = GetParam();
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            for (int ch = 0; ch < 4; ++ch) {
+                rgba.push_back(c.channel(x, y, ch));
+            }
+        }
+    }
+    const std::vector<std::uint8_t> png = EncodePng(c.width, c.height, rgba);
+    const auto decoded = testing_support::DecodePng(png);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->width, c.width);
+    EXPECT_EQ(decoded->height, c.height);
+    EXPECT_EQ(decoded->rgba, rgba);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PngRoundTrip,
+    testing::Values(
+        PictureCase{"OnePixel", 1, 1, [](int, int, int c) { return static_cast<std::uint8_t>(40 * c + 7); }},
+        PictureCase{"FlatPanel", 300, 200, [](int, int, int c) { return static_cast<std::uint8_t>(c == 3 ? 255 : 30); }},
+        PictureCase{"Gradient", 257, 33,
+                    [](int x, int y, int c) { return static_cast<std::uint8_t>(x * (c + 1) + y * 3); }},
+        PictureCase{"Noise", 97, 61,
+                    [](int x, int y, int c) {
+                        return static_cast<std::uint8_t>(((x * 73856093) ^ (y * 19349663) ^ (c * 83492791)) >> 7);
+                    }},
+        // Rows longer than the deflate window, so matches must stay within reach.
+        PictureCase{"WideStripes", 9000, 4,
+                    [](int x, int y, int c) { return static_cast<std::uint8_t>((x / 7 + y + c) % 3 * 100); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PngWriter, CompressesFlatPicturesAndRefusesMismatchedPixels) {
+    const std::vector<std::uint8_t> flat(1080 * 1920 * 4, 90);
+    EXPECT_LT(EncodePng(1080, 1920, flat).size(), flat.size() / 100);
+    const auto path = std::filesystem::temp_directory_path() / "industry_png_writer_test.png";
+    EXPECT_FALSE(WritePng(path, 10, 10, std::vector<std::uint8_t>(10 * 9 * 4)));
+    EXPECT_FALSE(WritePng(path, 0, 0, {}));
+    EXPECT_TRUE(WritePng(path, 2, 2, std::vector<std::uint8_t>(16, 200)));
+    EXPECT_TRUE(testing_support::ReadPng(path).has_value());
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace engine::sdl

@@ -1,0 +1,62 @@
+#include "platform/sdl/text_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/log.h"
+#include "software_target.h"
+
+namespace engine::sdl {
+namespace {
+
+using Align = TextLabel::Align;
+
+struct TextCacheTest : testing::Test {
+    testing_support::SoftwareTarget target{64, 64};
+    TextCache cache{target.Renderer(), FindDefaultFont()};
+};
+
+TEST_F(TextCacheTest, RendersEachDistinctLookOnce) {
+    ASSERT_TRUE(cache.HasFont()) << "fonts-dejavu-core is installed by scripts/deps.sh";
+    const auto first = cache.Get("Sell", 32, false, Align::Center, 0);
+    ASSERT_NE(first.texture, nullptr);
+    EXPECT_GT(first.width, 0);
+    EXPECT_EQ(cache.Get("Sell", 32, false, Align::Center, 0).texture, first.texture);
+    const auto bold = cache.Get("Sell", 32, true, Align::Center, 0);
+    const auto larger = cache.Get("Sell", 48, false, Align::Center, 0);
+    cache.Get("Sell", 32, false, Align::Left, 0);
+    const auto narrow = cache.Get("Sell all", 32, false, Align::Center, 40);
+    EXPECT_EQ(cache.RenderCount(), 5u);
+    EXPECT_GT(bold.width, first.width);
+    EXPECT_GT(larger.height, first.height);
+    EXPECT_GT(narrow.height, first.height) << "wrapped onto two lines";
+    EXPECT_EQ(cache.Get("", 32, false, Align::Center, 0).texture, nullptr);
+    EXPECT_EQ(cache.RenderCount(), 5u);
+}
+
+TEST_F(TextCacheTest, FreesWhatIsNoLongerShown) {
+    cache.Get("kept", 20, false, Align::Center, 0);
+    cache.Get("dropped", 20, false, Align::Center, 0);
+    for (int frame = 0; frame < 200; ++frame) {
+        cache.Get("kept", 20, false, Align::Center, 0);
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.EntryCount(), 1u);
+    for (int i = 0; i < 1100; ++i) {  // a label counting up every frame
+        cache.Get(std::to_string(i), 20, false, Align::Center, 0);
+        cache.EndFrame();
+    }
+    EXPECT_LE(cache.EntryCount(), 1024u);
+}
+
+TEST(TextCache, WithoutAFontDrawsNothingAndSaysSo) {
+    testing_support::SoftwareTarget target(8, 8);
+    Log::Clear();
+    TextCache cache(target.Renderer(), "/nonexistent/font.ttf");
+    EXPECT_FALSE(cache.HasFont());
+    EXPECT_EQ(cache.Get("text", 20, false, Align::Center, 0).texture, nullptr);
+    ASSERT_EQ(Log::Entries().size(), 1u);
+    EXPECT_NE(Log::Entries()[0].message.find("--font PATH"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine::sdl
