@@ -3,9 +3,11 @@
 #include "analytics/analitics.h"
 #include "core/storage.h"
 #include "format/digit_utils.h"
+#include "inventions/invention_map.h"
 #include "platform/ui/graphic.h"
 #include "production/item_manager.h"
 #include "production/tagged_entity.h"
+#include "ui/main_ui_manager.h"
 
 namespace game {
 
@@ -65,6 +67,10 @@ void ContainerItem::OpenItem() {
     entity->SetOpen();
     HideOpenBtn();
     RefreshNearbyLists();
+    InventionMap::Instance().ShowInventions();
+    MainUIManager& sections = MainUIManager::Instance();
+    sections.ShowMainBtns();
+    sections.ShowMarketBtns();
     Analitics::Instance().LevelUp(static_cast<int>(entity->GetEntityType()));
 }
 

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "inventions/invention_map.h"
 #include "platform/log.h"
+#include "platform/ui/button.h"
 #include "production/container_item.h"
 #include "production/item_manager.h"
 #include "production/mine.h"
 #include "support/analytics_recorder.h"
 #include "support/booster_fixture.h"
 #include "support/store_fixture.h"
+#include "ui/main_ui_manager.h"
 
 namespace game {
 namespace {
@@ -116,14 +119,19 @@ struct OpeningTest : testing_support::IdleBoosters, ListScene {
     ContainerItem* steel = nullptr;
     Mine* ironMine = nullptr;
     std::shared_ptr<engine::RecordingAnalyticsService> analytics;
+    InventionMap* map = nullptr;
+    engine::Button* alloyButton = nullptr;
+    engine::Button* alloyMarketButton = nullptr;
 
-    // The ore list and an alloy list side by side; Steel needs Copper and Iron.
+    // The ore list and an alloy list side by side, the invention map and the section buttons. Steel
+    // needs Copper and Iron; the Cutter technology needs Iron.
     void SetUp() override {
         IdleBoosters::SetUp();
         AddOreChain(true, false, false);
         Alloy& steelTemplate = builder.Template<Alloy>(EntityType::Steel, true);
         steelTemplate.ingredients = {EntityType::Copper, EntityType::Iron};
         steelTemplate.ingredientCount = {1, 1};
+        builder.Template<Invention>(EntityType::Cutter).parents = {EntityType::Iron};
         ores = &AddList("Ores", EntityType::Copper);
         alloys = &AddList("Alloys", EntityType::Steel);
         AddRow(*ores, EntityType::Copper);
@@ -133,7 +141,26 @@ struct OpeningTest : testing_support::IdleBoosters, ListScene {
         ironMine = &engine.GetScene().CreateObject("mine", &iron->GetSceneObject()).AddComponent<Mine>();
         ironMine->entityType = EntityType::Iron;
         analytics = testing_support::RecordAnalytics();
+        map = &engine.GetScene().CreateObject("InventionMap").AddComponent<InventionMap>();
+        map->listContainer = &engine.GetScene().CreateObject("nodes");
+        engine.GetScene()
+            .CreateObject("CutterNode", map->listContainer)
+            .AddComponent<Id>()
+            .SetEntityType(EntityType::Cutter);
+        AddSections();
         Start();
+    }
+    void AddSections() {
+        engine::Scene& scene = engine.GetScene();
+        engine::SceneObject& object = scene.CreateObject("MainUI");
+        object.SetActive(false);
+        auto& sections = object.AddComponent<MainUIManager>();
+        alloyButton = &scene.CreateObject("alloyBtn").AddComponent<engine::Button>();
+        alloyMarketButton = &scene.CreateObject("alloyMarketBtn").AddComponent<engine::Button>();
+        sections.alloyBtn = &alloyButton->GetSceneObject();
+        sections.alloyMarketBtn = &alloyMarketButton->GetSceneObject();
+        sections.alloyCustomContainer = &alloys->GetSceneObject();
+        object.SetActive(true);
     }
     engine::TextLabel& IronPrice() const { return *iron->openPrice->GetComponent<engine::TextLabel>(); }
 };
@@ -141,6 +168,9 @@ struct OpeningTest : testing_support::IdleBoosters, ListScene {
 TEST_F(OpeningTest, MoneyEqualToThePriceOpensTheOreAndLeavesZero) {
     ASSERT_TRUE(ButtonShown(*iron));
     ASSERT_FALSE(Shown(*steel));
+    ASSERT_EQ(map->GetCandidateToFirstOpen(), nullptr);
+    ASSERT_FALSE(alloyButton->IsInteractable());
+    ASSERT_FALSE(alloyMarketButton->IsInteractable());
     EXPECT_EQ(IronPrice().text, "200");
     storage->money = 200;
 
@@ -151,6 +181,10 @@ TEST_F(OpeningTest, MoneyEqualToThePriceOpensTheOreAndLeavesZero) {
     // Both lists next to the row were refreshed: the next ore and the alloy it completes appear.
     EXPECT_TRUE(ores->GetSceneObject().FindChild("CarbonRow")->IsActiveSelf());
     EXPECT_TRUE(Shown(*steel));
+    // The map and the section buttons see what the new ore unlocks.
+    EXPECT_EQ(map->GetCandidateToFirstOpen(), &Live(EntityType::Cutter));
+    EXPECT_TRUE(alloyButton->IsInteractable());
+    EXPECT_TRUE(alloyMarketButton->IsInteractable());
     // The unlock is reported with the ore's stored number.
     const engine::AnalyticsEvent levelUp{"level_up", {{"level", std::int64_t{1}}}};
     EXPECT_EQ(analytics->events, std::vector<engine::AnalyticsEvent>{levelUp});
@@ -168,6 +202,8 @@ TEST_F(OpeningTest, TooLittleMoneyChangesNothing) {
     EXPECT_TRUE(ButtonShown(*iron));
     EXPECT_FALSE(ores->GetSceneObject().FindChild("CarbonRow")->IsActiveSelf());
     EXPECT_TRUE(analytics->events.empty());
+    EXPECT_EQ(map->GetCandidateToFirstOpen(), nullptr);
+    EXPECT_FALSE(alloyButton->IsInteractable());
 }
 
 TEST_F(OpeningTest, TheOpenPriceIsGreenExactlyWhileTheMoneySuffices) {
