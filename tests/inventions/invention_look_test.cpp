@@ -6,6 +6,7 @@ namespace {
 // Wheel is bought, Gear is ready at a price of 50, Cart waits for Gear.
 struct Look : MapFixture {
     void SetUp() override {
+        MapFixture::SetUp();
         Entity<Invention>(EntityType::Wheel, 20).isOpen = true;
         Entity<Invention>(EntityType::Gear, 50);
         Entity<Invention>(EntityType::Cart, 1234, {EntityType::Gear});

@@ -1,15 +1,26 @@
+#include "boosters/global_timer.h"
 #include "map_fixture.h"
+#include "production/item_manager.h"
 
 namespace game {
 namespace {
 
-// Wheel (a technology, 100) leads to Cart, which also needs Steel (an alloy, 40).
+// Wheel (a technology, 100) leads to Cart, which also needs Steel (an alloy, 40). An alloy list with
+// a row for Steel sits beside the map.
 struct Purchase : MapFixture {
+    engine::SceneObject* steelRow = nullptr;
+
     void SetUp() override {
+        MapFixture::SetUp();
         Entity<Invention>(EntityType::Wheel, 100);
         Entity<Alloy>(EntityType::Steel, 40);
         Entity<Invention>(EntityType::Cart, 30, {EntityType::Wheel, EntityType::Steel});
         MakeMap();
+        engine::SceneObject& list = scene.CreateObject("AlloyList", &panel);
+        list.AddComponent<ItemManager>().firstEntityType = EntityType::Steel;
+        steelRow = &scene.CreateObject("Steel", &list);
+        steelRow->AddComponent<Id>().SetEntityType(EntityType::Steel);
+        steelRow->SetActive(false);
         AddNode(EntityType::Wheel);
         AddNode(EntityType::Steel);
         AddNode(EntityType::Cart);
@@ -31,6 +42,25 @@ TEST_F(Purchase, TooLittleMoneyIsRefusedWithAMessage) {
     EXPECT_FALSE(Live(EntityType::Wheel).IsOpen());
     EXPECT_EQ(storage->GetMoney(), 99);
     EXPECT_EQ(monitor->text, "not enough money");
+    EXPECT_TRUE(analytics->events.empty());
+}
+
+TEST_F(Purchase, APurchaseReportsTheUnlockAndRefreshesTheItemLists) {
+    storage->money = 40;
+    Buy(EntityType::Steel);
+    EXPECT_TRUE(steelRow->IsActiveSelf());
+    const engine::AnalyticsEvent levelUp{"level_up", {{"level", std::int64_t{83}}}};
+    EXPECT_EQ(analytics->events, (std::vector<engine::AnalyticsEvent>{levelUp}));
+}
+
+TEST_F(Purchase, OnlyATechnologyBringsTheTimeBooster) {
+    storage->money = 140;
+    Buy(EntityType::Steel);
+    EXPECT_EQ(GlobalTimer::ostalosVremeni, 0);
+    EXPECT_EQ(monitor->text, "");
+    Buy(EntityType::Wheel);
+    EXPECT_EQ(GlobalTimer::ostalosVremeni, GlobalTimer::MIN_5);
+    EXPECT_EQ(monitor->text, "reward: Production speed will be increased by 50%");
 }
 
 TEST_F(Purchase, OnlyAReadyNodeThatIsNotBoughtYetCanBeBought) {
@@ -42,7 +72,7 @@ TEST_F(Purchase, OnlyAReadyNodeThatIsNotBoughtYetCanBeBought) {
     Buy(EntityType::Wheel);
     Service(EntityType::Wheel).BuyInvention();  // a second press in the same frame
     EXPECT_EQ(storage->GetMoney(), 900);
-    EXPECT_EQ(monitor->text, "");
+    EXPECT_EQ(analytics->events.size(), 1u);
 }
 
 TEST_F(Purchase, BuyingTheLastMissingParentMakesTheNodeReadyInTheSamePress) {
