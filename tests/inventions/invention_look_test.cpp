@@ -20,7 +20,9 @@ struct Look : MapFixture {
     }
     engine::Button& ButtonOf(EntityType type) { return *BuyButton(type).GetComponent<engine::Button>(); }
     engine::Image& CircleOf(EntityType type) { return *BuyButton(type).GetComponent<engine::Image>(); }
-    engine::Image& PictureOf(EntityType type) { return *nodeOf.at(type)->FindChild("picture")->GetComponent<engine::Image>(); }
+    engine::Image& PictureOf(EntityType type) {
+        return *nodeOf.at(type)->FindChild("picture")->GetComponent<engine::Image>();
+    }
     std::vector<float> AlphasUnder(EntityType type) {
         std::vector<float> alphas;
         for (auto* graphic : BuyButton(type).GetComponentsInChildren<engine::Graphic>(true)) {
@@ -46,7 +48,8 @@ TEST_F(Look, EachNodeIsDrawnByItsState) {
     EXPECT_EQ(grey->GetFloat(InventionUIManager::kGrayscaleParameter), 1);
     // Not ready: almost invisible, hidden parts included.
     EXPECT_EQ(AlphasUnder(EntityType::Cart), (std::vector<float>{0.02f, 0.02f, 0.02f}));
-    EXPECT_EQ(nodeOf.at(EntityType::Cart)->FindChild("price")->GetComponent<engine::TextLabel>()->text, "1.23k");
+    EXPECT_EQ(nodeOf.at(EntityType::Cart)->FindChild("price")->GetComponent<engine::TextLabel>()->text,
+              "1.23k");
 }
 
 TEST_F(Look, AReadyNodeShowsItsCircleOnlyWhileItIsAffordable) {
