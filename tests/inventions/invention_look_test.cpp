@@ -61,6 +61,14 @@ TEST_F(Look, AReadyNodeShowsItsCircleOnlyWhileItIsAffordable) {
     engine.Step(0.02f);
     EXPECT_TRUE(CircleOf(EntityType::Gear).IsEnabled());
     EXPECT_EQ(CircleOf(EntityType::Gear).picture, glow);
+
+    // Opened from an item list while out of reach: a bought node still shows its circle.
+    storage->money = 0;
+    engine.Step(0.02f);
+    Live(EntityType::Gear).SetOpen();
+    engine.Step(0.02f);
+    EXPECT_TRUE(CircleOf(EntityType::Gear).IsEnabled());
+    EXPECT_EQ(CircleOf(EntityType::Gear).picture, plain);
 }
 
 TEST_F(Look, ABoughtNodeDropsTheSharedGreyMaterialAndLeavesTheOthersGrey) {
