@@ -95,6 +95,7 @@ CatalogueParse ParseCatalogue(std::string_view text) {
     if (root.is_discarded()) {
         return parse;
     }
+    parse.isDocument = true;
     JsonFieldReader reader(root, kSource, "catalogue", parse.findings);
     if (reader.ReadDouble("startingMoney", parse.catalogue.startingMoney, Presence::Required) &&
         parse.catalogue.startingMoney < 0.0) {

@@ -12,6 +12,8 @@ inline constexpr std::string_view kCatalogueFileName = "catalogue.json";
 struct CatalogueParse {
     Catalogue catalogue;
     ContentFindings findings;
+    // False when the text is not a JSON object at all; nothing else is worth checking then.
+    bool isDocument = false;
 };
 
 // Reads the catalogue's JSON text. Entries whose type or kind cannot be read are left out and reported;

@@ -61,8 +61,10 @@ GameContentLoad LoadGameContentFromText(std::string_view catalogueJson, std::str
     GameContentLoad load{{std::move(catalogue.catalogue), std::move(settings.settings)},
                          std::move(catalogue.findings)};
     load.findings.insert(load.findings.end(), settings.findings.begin(), settings.findings.end());
-    const auto rules = ValidateContent(load.content.catalogue, load.content.settings, kTypesNamedByCode);
-    load.findings.insert(load.findings.end(), rules.begin(), rules.end());
+    if (catalogue.isDocument && settings.isDocument) {
+        const auto rules = ValidateContent(load.content.catalogue, load.content.settings, kTypesNamedByCode);
+        load.findings.insert(load.findings.end(), rules.begin(), rules.end());
+    }
     return load;
 }
 

@@ -92,6 +92,7 @@ SceneSettingsParse ParseSceneSettings(std::string_view text) {
     if (root.is_discarded()) {
         return parse;
     }
+    parse.isDocument = true;
     JsonFieldReader reader(root, kSource, "scene settings", parse.findings);
     if (const json* rows = reader.ReadArray("oreRows", Presence::Required)) {
         for (std::size_t i = 0; i < rows->size(); ++i) {

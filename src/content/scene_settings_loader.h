@@ -12,6 +12,8 @@ inline constexpr std::string_view kSceneSettingsFileName = "scene_settings.json"
 struct SceneSettingsParse {
     SceneSettings settings;
     ContentFindings findings;
+    // False when the text is not a JSON object at all; nothing else is worth checking then.
+    bool isDocument = false;
 };
 
 // Reads the ore-row and factory-line settings; faulty rows and lines are reported and left out.

@@ -1,5 +1,6 @@
 #include "production/container_item.h"
 
+#include "analytics/analitics.h"
 #include "core/storage.h"
 #include "format/digit_utils.h"
 #include "platform/ui/graphic.h"
@@ -64,6 +65,7 @@ void ContainerItem::OpenItem() {
     entity->SetOpen();
     HideOpenBtn();
     RefreshNearbyLists();
+    Analitics::Instance().LevelUp(static_cast<int>(entity->GetEntityType()));
 }
 
 void ContainerItem::RefreshNearbyLists() const {

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "support/booster_fixture.h"
 #include "support/monitor_label.h"
+#include "support/scripted_ad_service.h"
 #include "support/store_fixture.h"
 
 namespace game {
@@ -18,32 +19,6 @@ namespace {
 
 constexpr float kFrame = 0.1f;
 constexpr engine::LocalAdService::Timing kTiming{.loadSeconds = 1, .videoSeconds = 3};
-
-// Writes down the calls the game makes, and answers readiness as told.
-class ScriptedAdService : public engine::AdvertisingService {
-  public:
-    std::vector<std::string> calls;
-    engine::AdOptions options;
-    std::string appKey;
-    bool loaded = false;
-
-    void SetOptions(const engine::AdOptions& o) override {
-        options = o;
-        calls.push_back("options");
-    }
-    void Subscribe(engine::AdListener&) override { calls.push_back("subscribe"); }
-    void Unsubscribe(const engine::AdListener&) override { calls.push_back("unsubscribe"); }
-    void Initialize(const std::string& key, std::uint32_t kinds) override {
-        appKey = key;
-        calls.push_back("initialize " + std::to_string(kinds));
-    }
-    bool IsLoaded(engine::AdKind) const override { return loaded; }
-    bool CanShow(engine::AdKind, const std::string&) const override { return loaded; }
-    void Show(engine::AdKind kind, const std::string& placement) override {
-        calls.push_back("show " + std::to_string(kind) + " " + placement);
-    }
-    void Destroy(engine::AdKind kind) override { calls.push_back("destroy " + std::to_string(kind)); }
-};
 
 class AdServiceTest : public testing_support::IdleBoosters {
   protected:
@@ -71,7 +46,7 @@ class AdServiceTest : public testing_support::IdleBoosters {
 };
 
 TEST_F(AdServiceTest, StartsBySettingOptionsThenSubscribingThenInitialising) {
-    auto scripted = std::make_shared<ScriptedAdService>();
+    auto scripted = std::make_shared<testing_support::ScriptedAdService>();
     AdService& ads = MakeAdService(scripted);
     ads.AppKey = std::string(48, 'f');
     engine.RunFrames(1, kFrame);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "production/container_item.h"
 #include "production/item_manager.h"
 #include "production/mine.h"
+#include "support/analytics_recorder.h"
 #include "support/booster_fixture.h"
 #include "support/store_fixture.h"
 
@@ -112,6 +115,7 @@ struct OpeningTest : testing_support::IdleBoosters, ListScene {
     ContainerItem* iron = nullptr;
     ContainerItem* steel = nullptr;
     Mine* ironMine = nullptr;
+    std::shared_ptr<engine::RecordingAnalyticsService> analytics;
 
     // The ore list and an alloy list side by side; Steel needs Copper and Iron.
     void SetUp() override {
@@ -128,6 +132,7 @@ struct OpeningTest : testing_support::IdleBoosters, ListScene {
         steel = &AddRow(*alloys, EntityType::Steel);
         ironMine = &engine.GetScene().CreateObject("mine", &iron->GetSceneObject()).AddComponent<Mine>();
         ironMine->entityType = EntityType::Iron;
+        analytics = testing_support::RecordAnalytics();
         Start();
     }
     engine::TextLabel& IronPrice() const { return *iron->openPrice->GetComponent<engine::TextLabel>(); }
@@ -146,6 +151,9 @@ TEST_F(OpeningTest, MoneyEqualToThePriceOpensTheOreAndLeavesZero) {
     // Both lists next to the row were refreshed: the next ore and the alloy it completes appear.
     EXPECT_TRUE(ores->GetSceneObject().FindChild("CarbonRow")->IsActiveSelf());
     EXPECT_TRUE(Shown(*steel));
+    // The unlock is reported with the ore's stored number.
+    const engine::AnalyticsEvent levelUp{"level_up", {{"level", std::int64_t{1}}}};
+    EXPECT_EQ(analytics->events, std::vector<engine::AnalyticsEvent>{levelUp});
 
     // The ore's mine starts its first cycle.
     engine.RunFrames(2, 0.5f);
@@ -159,6 +167,7 @@ TEST_F(OpeningTest, TooLittleMoneyChangesNothing) {
     EXPECT_FALSE(Live(EntityType::Iron).IsOpen());
     EXPECT_TRUE(ButtonShown(*iron));
     EXPECT_FALSE(ores->GetSceneObject().FindChild("CarbonRow")->IsActiveSelf());
+    EXPECT_TRUE(analytics->events.empty());
 }
 
 TEST_F(OpeningTest, TheOpenPriceIsGreenExactlyWhileTheMoneySuffices) {

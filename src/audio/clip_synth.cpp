@@ -1,0 +1,247 @@
+#include "audio/clip_synth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kPeak = 0.8;       // of full scale, leaving headroom for the mixer
+constexpr double kEdgeFade = 0.005;  // seconds faded at both ends so nothing clicks
+
+enum class Wave { Sine, Triangle, Soft, Noise };
+
+// Float samples being mixed, turned into a clip at the end.
+class Track {
+  public:
+    Track(int sampleRate, double seconds)
+        : rate_(sampleRate), samples_(static_cast<std::size_t>(seconds * sampleRate), 0.0) {}
+
+    int Rate() const { return rate_; }
+    double Length() const { return static_cast<double>(samples_.size()) / rate_; }
+
+    // A note with a short attack and an exponential decay with time constant `decay` (0: held).
+    void Note(double start, double duration, double frequency, double amplitude, Wave wave,
+              double decay = 0, double attack = 0.004, double endFrequency = 0) {
+        const auto first = static_cast<std::size_t>(std::max(0.0, start) * rate_);
+        const auto count = static_cast<std::size_t>(duration * rate_);
+        const double release = std::min(0.02, duration / 4);
+        double phase = 0;
+        for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
+            const double t = static_cast<double>(i) / rate_;
+            const double f = endFrequency > 0 ? frequency * std::pow(endFrequency / frequency, t / duration)
+                                              : frequency;
+            phase += f / rate_;
+            double envelope = std::min(1.0, t / attack) * std::min(1.0, (duration - t) / release);
+            if (decay > 0) {
+                envelope *= std::exp(-t / decay);
+            }
+            samples_[first + i] += amplitude * envelope * Shape(wave, phase);
+        }
+    }
+
+    engine::AudioClipRef ToClip(std::string name) {
+        const std::size_t fade = static_cast<std::size_t>(kEdgeFade * rate_);
+        for (std::size_t i = 0; i < fade && i < samples_.size(); ++i) {
+            const double gain = static_cast<double>(i) / static_cast<double>(fade);
+            samples_[i] *= gain;
+            samples_[samples_.size() - 1 - i] *= gain;
+        }
+        double peak = 0;
+        for (double s : samples_) {
+            peak = std::max(peak, std::abs(s));
+        }
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = std::move(name);
+        clip->sampleRate = rate_;
+        clip->samples.reserve(samples_.size());
+        const double gain = peak > 0 ? kPeak * 32767.0 / peak : 0;
+        for (double s : samples_) {
+            clip->samples.push_back(static_cast<std::int16_t>(std::lround(s * gain)));
+        }
+        clip->lengthSeconds = static_cast<float>(Length());
+        return clip;
+    }
+
+  private:
+    double Shape(Wave wave, double phase) {
+        const double p = phase - std::floor(phase);
+        switch (wave) {
+            case Wave::Sine:
+                return std::sin(kTwoPi * p);
+            case Wave::Triangle:
+                return 4 * std::abs(p - 0.5) - 1;
+            case Wave::Soft:  // a square wave's first harmonics: reedy but not harsh
+                return std::sin(kTwoPi * p) + std::sin(3 * kTwoPi * p) / 3 + std::sin(5 * kTwoPi * p) / 5;
+            case Wave::Noise:
+                noise_ = noise_ * 1664525u + 1013904223u;
+                return static_cast<double>(noise_ >> 8) / 8388608.0 - 1;
+        }
+        return 0;
+    }
+
+    int rate_;
+    std::vector<double> samples_;
+    std::uint32_t noise_ = 22222;
+};
+
+double Midi(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
+
+// [SECTION] Interface sounds
+
+engine::AudioClipRef Click(int rate) {
+    Track track(rate, 0.06);
+    track.Note(0, 0.06, 1800, 0.6, Wave::Sine, 0.012, 0.001);
+    track.Note(0, 0.06, 900, 0.4, Wave::Sine, 0.015, 0.001);
+    track.Note(0, 0.01, 0, 0.15, Wave::Noise, 0.003, 0.001);
+    return track.ToClip("click");
+}
+
+engine::AudioClipRef Money(int rate) {
+    Track track(rate, 0.4);
+    track.Note(0, 0.09, Midi(83), 0.5, Wave::Soft, 0.2);
+    track.Note(0.08, 0.32, Midi(88), 0.5, Wave::Soft, 0.12);
+    track.Note(0.08, 0.32, Midi(100), 0.15, Wave::Sine, 0.08);
+    return track.ToClip("money");
+}
+
+engine::AudioClipRef Open(int rate) {
+    Track track(rate, 0.4);
+    const std::array<int, 3> notes{72, 76, 79};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        track.Note(0.07 * static_cast<double>(i), 0.4 - 0.07 * static_cast<double>(i), Midi(notes[i]), 0.45,
+                   Wave::Triangle, 0.1);
+    }
+    return track.ToClip("open");
+}
+
+engine::AudioClipRef Block(int rate) {
+    Track track(rate, 0.26);
+    track.Note(0, 0.1, 170, 0.5, Wave::Soft, 0.08);
+    track.Note(0.13, 0.12, 150, 0.5, Wave::Soft, 0.08);
+    return track.ToClip("block");
+}
+
+engine::AudioClipRef Upgrade(int rate) {
+    Track track(rate, 0.55);
+    track.Note(0, 0.3, 440, 0.4, Wave::Triangle, 0, 0.01, 1320);
+    track.Note(0.28, 0.27, Midi(84), 0.45, Wave::Sine, 0.09);
+    track.Note(0.28, 0.27, Midi(91), 0.2, Wave::Sine, 0.07);
+    return track.ToClip("upgrade");
+}
+
+engine::AudioClipRef Close(int rate) {
+    Track track(rate, 0.2);
+    track.Note(0, 0.08, Midi(79), 0.45, Wave::Triangle, 0.05);
+    track.Note(0.07, 0.13, Midi(72), 0.45, Wave::Triangle, 0.05);
+    return track.ToClip("close");
+}
+
+// [SECTION] Music
+
+struct Style {
+    int bpm;
+    int root;                   // the key's tonic, as a MIDI note
+    std::array<int, 4> chords;  // scale degrees 0..6, one chord a bar
+    bool minor;
+};
+
+constexpr std::array<Style, 3> kStyles{{
+    {112, 60, {0, 4, 5, 3}, false},  // I V vi IV
+    {96, 57, {0, 5, 2, 6}, true},    // i VI III VII
+    {120, 62, {0, 5, 3, 4}, false},  // I vi IV V
+}};
+
+int ScaleNote(const Style& style, int degree) {
+    static constexpr std::array<int, 7> kMajor{0, 2, 4, 5, 7, 9, 11};
+    static constexpr std::array<int, 7> kMinor{0, 2, 3, 5, 7, 8, 10};
+    const auto& scale = style.minor ? kMinor : kMajor;
+    const int octave = degree >= 0 ? degree / 7 : (degree - 6) / 7;
+    return style.root + 12 * octave + scale[static_cast<std::size_t>(degree - 7 * octave)];
+}
+
+engine::AudioClipRef Music(int index, int rate) {
+    const Style& style = kStyles[static_cast<std::size_t>(index) % kStyles.size()];
+    const double beat = 60.0 / style.bpm;
+    const int bars = style.bpm / 4;  // about a minute whatever the tempo
+    Track track(rate, bars * 4 * beat + 1.5);
+    std::uint32_t random = 977u + 7919u * static_cast<std::uint32_t>(index);
+    auto next = [&random](int range) {
+        random = random * 1103515245u + 12345u;
+        return static_cast<int>((random >> 16) % static_cast<std::uint32_t>(range));
+    };
+
+    int melody = 7;  // a scale degree, wandering by steps
+    for (int bar = 0; bar < bars; ++bar) {
+        const double start = bar * 4 * beat;
+        const int chord = style.chords[static_cast<std::size_t>(bar % 4)];
+        const bool intro = bar < 2;
+        const bool outro = bar >= bars - 2;
+        for (int voice = 0; voice < 3; ++voice) {  // the pad: the chord held through the bar
+            track.Note(start, 4 * beat, Midi(ScaleNote(style, chord + 2 * voice)), 0.06, Wave::Sine, 0, 0.3);
+        }
+        for (int step = 0; step < 8; ++step) {  // an arpeggio in eighths
+            const int tone = chord + 2 * std::array<int, 4>{0, 1, 2, 1}[static_cast<std::size_t>(step % 4)] + 7;
+            track.Note(start + step * beat / 2, beat / 2, Midi(ScaleNote(style, tone)), 0.07, Wave::Triangle,
+                       0.15);
+        }
+        if (intro) {
+            continue;
+        }
+        track.Note(start, 2 * beat, Midi(ScaleNote(style, chord - 14)), 0.22, Wave::Triangle, 0.6);
+        track.Note(start + 2 * beat, 2 * beat, Midi(ScaleNote(style, chord - 14)), 0.2, Wave::Triangle, 0.6);
+        for (int b = 0; b < 4 && !outro; ++b) {
+            const double at = start + b * beat;
+            if (b % 2 == 0) {
+                track.Note(at, 0.18, 110, 0.35, Wave::Sine, 0.06, 0.002, 45);  // kick
+            } else {
+                track.Note(at, 0.12, 0, 0.08, Wave::Noise, 0.04, 0.001);  // snare
+            }
+            track.Note(at + beat / 2, 0.04, 0, 0.03, Wave::Noise, 0.012, 0.001);  // hat
+        }
+        if (bar >= 4 && !outro) {
+            for (int b = 0; b < 4; ++b) {
+                if (next(5) == 0) {
+                    continue;  // a rest now and then
+                }
+                melody = std::clamp(melody + next(5) - 2, chord + 4, chord + 11);
+                track.Note(start + b * beat, beat * 0.9, Midi(ScaleNote(style, melody)), 0.12, Wave::Soft,
+                           0.35, 0.01);
+            }
+        }
+    }
+    return track.ToClip("music_" + std::to_string(index));
+}
+
+}  // namespace
+
+std::vector<engine::AudioClipRef> SynthesizeInterfaceSounds(int sampleRate) {
+    return {Click(sampleRate), Money(sampleRate), Open(sampleRate),
+            Block(sampleRate), Upgrade(sampleRate), Close(sampleRate)};
+}
+
+std::vector<engine::AudioClipRef> SynthesizeMusicTracks(int count, int sampleRate) {
+    std::vector<engine::AudioClipRef> tracks;
+    for (int i = 0; i < count; ++i) {
+        tracks.push_back(Music(i, sampleRate));
+    }
+    return tracks;
+}
+
+engine::AudioClipRef FindClip(const std::vector<engine::AudioClipRef>& clips, std::string_view name) {
+    for (const auto& clip : clips) {
+        if (clip != nullptr && clip->name == name) {
+            return clip;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace game {
+
+// The game's sounds, made by its own code at start so that no sound file ships: short interface
+// sounds named "click", "money", "open", "block", "upgrade" and "close", and music tracks of about a
+// minute named "music_0", "music_1", ... Each call makes the same samples.
+std::vector<engine::AudioClipRef> SynthesizeInterfaceSounds(int sampleRate = 44100);
+// Up to three distinct tracks; more repeat their styles with other melodies.
+std::vector<engine::AudioClipRef> SynthesizeMusicTracks(int count = 3, int sampleRate = 22050);
+
+// The clip of that name, or null.
+engine::AudioClipRef FindClip(const std::vector<engine::AudioClipRef>& clips, std::string_view name);
+
+}  // namespace game

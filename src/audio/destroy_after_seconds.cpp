@@ -1,0 +1,12 @@
+#include "audio/destroy_after_seconds.h"
+
+#include "platform/scene.h"
+
+namespace game {
+
+engine::Routine DestroyAfterSeconds::DestroyLater() {
+    co_await engine::WaitSeconds(seconds);
+    GetSceneObject().GetScene().Destroy(GetSceneObject());
+}
+
+}  // namespace game

@@ -1,0 +1,188 @@
+#include "platform/sdl/audio_output.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kMixChannels = 32;
+constexpr float kMinPitch = 0.1f;
+constexpr float kMaxPitch = 4.0f;
+
+// The clip at the device's rate and channel count, sped up or slowed down by pitch.
+std::vector<Sint16> Resample(const AudioClip& clip, float pitch, int rate, int channels) {
+    const std::size_t count = clip.samples.size();
+    if (count == 0 || clip.sampleRate <= 0) {
+        return {};
+    }
+    const double step = clip.sampleRate * static_cast<double>(std::clamp(pitch, kMinPitch, kMaxPitch)) / rate;
+    const auto frames = static_cast<std::size_t>(static_cast<double>(count - 1) / step) + 1;
+    std::vector<Sint16> out;
+    out.reserve(frames * static_cast<std::size_t>(channels));
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double at = static_cast<double>(i) * step;
+        const auto index = static_cast<std::size_t>(at);
+        const double fraction = at - static_cast<double>(index);
+        const double a = clip.samples[index];
+        const double b = index + 1 < count ? clip.samples[index + 1] : a;
+        const auto value = static_cast<Sint16>(std::lround(a + (b - a) * fraction));
+        out.insert(out.end(), static_cast<std::size_t>(channels), value);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("No audio device (") + SDL_GetError() + "); the game runs silent");
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("No audio device (") + Mix_GetError() + "); the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (format != AUDIO_S16SYS || rate <= 0 || channels <= 0) {
+        Log::Warning("The audio device wants a sample format the game does not make; the game runs silent");
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kMixChannels);
+    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(rate, channels));
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    for (auto& [source, voice] : voices_) {
+        Silence(voice);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioOutput::Silence(Voice& voice) {
+    if (voice.channel >= 0) {
+        Mix_HaltChannel(voice.channel);
+        voice.channel = -1;
+    }
+    if (voice.chunk != nullptr) {
+        Mix_FreeChunk(voice.chunk);
+        voice.chunk = nullptr;
+    }
+    voice.samples = {};
+}
+
+void SdlAudioOutput::Start(const AudioSource& source, Voice& voice) {
+    Silence(voice);
+    voice.samples = Resample(*source.clip, source.pitch, rate_, channels_);
+    if (voice.samples.empty()) {
+        return;
+    }
+    voice.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(voice.samples.data()),
+                                    static_cast<Uint32>(voice.samples.size() * sizeof(Sint16)));
+    if (voice.chunk == nullptr) {
+        voice.samples = {};
+        return;
+    }
+    voice.channel = Mix_PlayChannel(-1, voice.chunk, source.loop ? -1 : 0);
+    if (voice.channel < 0) {
+        Silence(voice);  // every channel busy: this sound is dropped
+        return;
+    }
+    voice.paused = false;
+    if (background_) {
+        Mix_Pause(voice.channel);
+    }
+}
+
+void SdlAudioOutput::Update(const std::vector<AudioSource*>& sources) {
+    // Channels whose sound ran out are free for others from here on, so let go of them first.
+    for (auto& [source, voice] : voices_) {
+        if (voice.channel >= 0 && Mix_Playing(voice.channel) == 0) {
+            Silence(voice);
+        }
+    }
+    for (const AudioSource* source : sources) {
+        const bool wanted = source->IsPlaying() || source->IsPaused();
+        auto found = voices_.find(source);
+        if (found == voices_.end()) {
+            if (!wanted) {
+                continue;
+            }
+            found = voices_.emplace(source, Voice{}).first;
+        }
+        Voice& voice = found->second;
+        if (!wanted) {
+            Silence(voice);
+            voice.playCount = source->GetPlayCount();
+            continue;
+        }
+        if (voice.playCount != source->GetPlayCount()) {
+            voice.playCount = source->GetPlayCount();
+            Start(*source, voice);
+        }
+        if (voice.channel < 0) {
+            continue;
+        }
+        Mix_Volume(voice.channel, static_cast<int>(std::lround(std::clamp(source->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        if (source->IsPaused() != voice.paused) {
+            voice.paused = source->IsPaused();
+            if (voice.paused) {
+                Mix_Pause(voice.channel);
+            } else if (!background_) {
+                Mix_Resume(voice.channel);
+            }
+        }
+    }
+}
+
+void SdlAudioOutput::Forget(const AudioSource& source) {
+    if (auto found = voices_.find(&source); found != voices_.end()) {
+        Silence(found->second);
+        voices_.erase(found);
+    }
+}
+
+void SdlAudioOutput::SetBackground(bool background) {
+    if (background == background_) {
+        return;
+    }
+    background_ = background;
+    for (auto& [source, voice] : voices_) {
+        if (voice.channel < 0 || voice.paused) {
+            continue;
+        }
+        if (background) {
+            Mix_Pause(voice.channel);
+        } else {
+            Mix_Resume(voice.channel);
+        }
+    }
+}
+
+int SdlAudioOutput::ChannelOf(const AudioSource& source) const {
+    auto found = voices_.find(&source);
+    return found != voices_.end() ? found->second.channel : -1;
+}
+
+std::size_t SdlAudioOutput::FramesOf(const AudioSource& source) const {
+    auto found = voices_.find(&source);
+    if (found == voices_.end() || found->second.channel < 0) {
+        return 0;
+    }
+    return found->second.samples.size() / static_cast<std::size_t>(channels_);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,213 @@
+#include "platform/sdl/run_windowed.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/sdl/audio_output.h"
+#include "platform/sdl/input_script.h"
+#include "platform/sdl/png_writer.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/window.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr float kMaxFrameTime = 0.1f;  // a stall is not played back as one long frame
+constexpr int kCapWithoutVsync = 60;
+// With vsync the present already waits; this only bites where vsync is claimed but does not block.
+constexpr float kVsyncGuard = 1.5f;
+
+// Sleeps out the rest of each frame's share of a second.
+class FramePacer {
+  public:
+    explicit FramePacer(double framesPerSecond)
+        : interval_(static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) / framesPerSecond)),
+          deadline_(SDL_GetPerformanceCounter()) {}
+
+    void Wait() {
+        deadline_ += interval_;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= deadline_) {
+            if (now - deadline_ > interval_) {
+                deadline_ = now;  // far behind: start counting again instead of rushing to catch up
+            }
+            return;
+        }
+        const Uint64 milliseconds = (deadline_ - now) * 1000 / SDL_GetPerformanceFrequency();
+        if (milliseconds > 0) {
+            SDL_Delay(static_cast<Uint32>(milliseconds));
+        }
+    }
+    void Restart() { deadline_ = SDL_GetPerformanceCounter(); }
+
+  private:
+    Uint64 interval_;
+    Uint64 deadline_;
+};
+
+class FrameClock {
+  public:
+    explicit FrameClock(float fixed) : fixed_(fixed), last_(SDL_GetPerformanceCounter()) {}
+    float Next() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float measured = static_cast<float>(static_cast<double>(now - last_) /
+                                                  static_cast<double>(SDL_GetPerformanceFrequency()));
+        last_ = now;
+        return fixed_ > 0 ? fixed_ : std::clamp(measured, 0.0f, kMaxFrameTime);
+    }
+    void Restart() { last_ = SDL_GetPerformanceCounter(); }
+
+  private:
+    float fixed_;
+    Uint64 last_;
+};
+
+// SDL and SDL2_ttf for as long as the window runs.
+class SdlSession {
+  public:
+    SdlSession() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers only
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+        video_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        if (!video_) {
+            Log::Error(std::string("SDL could not start: ") + SDL_GetError());
+            return;
+        }
+        ttf_ = TTF_Init() == 0;
+        if (!ttf_) {
+            Log::Error(std::string("SDL2_ttf could not start: ") + TTF_GetError());
+        }
+    }
+    ~SdlSession() {
+        if (ttf_) {
+            TTF_Quit();
+        }
+        SDL_Quit();
+    }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    bool HasVideo() const { return video_; }
+    bool HasText() const { return ttf_; }
+
+  private:
+    bool video_ = false;
+    bool ttf_ = false;
+};
+
+void WriteScreenshot(const Window& window, const std::filesystem::path& path) {
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint8_t> pixels = window.ReadPixels(width, height);
+    if (!pixels.empty() && WritePng(path, width, height, pixels)) {
+        Log::Info("Screenshot written to " + path.string());
+    }
+}
+
+int Run(Engine& engine, const WindowOptions& options, std::optional<InputReplay>& replay) {
+    SdlSession session;
+    if (!session.HasVideo()) {
+        return 1;
+    }
+    std::unique_ptr<Window> window = Window::Open(options, engine.ScreenSize());
+    if (window == nullptr) {
+        return 1;
+    }
+    TextCache text(window->GetRenderer(),
+                   session.HasText() ? (options.fontPath.empty() ? FindDefaultFont() : options.fontPath)
+                                     : std::filesystem::path());
+    Renderer renderer(window->GetRenderer(), text);
+
+    SdlAudioOutput* audio = nullptr;
+    if (auto opened = SdlAudioOutput::Open()) {
+        audio = opened.get();
+        engine.SetAudioOutput(std::move(opened));
+    }
+
+    FramePacer pacer(window->HasVsync() ? window->RefreshRate() * kVsyncGuard : kCapWithoutVsync);
+    FrameClock clock(options.fixedDeltaTime);
+    WindowInput input(engine);
+    input.onBackground = [&](bool background) {
+        if (audio != nullptr) {
+            audio->SetBackground(background);
+        }
+        clock.Restart();
+        pacer.Restart();
+    };
+
+    float runTime = 0;  // what the script's times count, background included
+    int loops = 0;
+    Viewport viewport = window->MakeViewport(engine.ScreenSize());
+    while (true) {
+        viewport = window->MakeViewport(engine.ScreenSize());
+        input.SetGeometry(window->PointSize(), viewport);
+        if (replay) {
+            for (const ScriptEvent& event : replay->Advance(runTime)) {
+                window->PushScripted(event, viewport);
+            }
+        }
+        const bool automated = options.frames > 0 || (replay && !replay->Finished());
+        SDL_Event event;
+        if (input.InBackground() && !automated && SDL_WaitEvent(&event) != 0) {
+            input.Handle(event);
+        }
+        while (SDL_PollEvent(&event) != 0) {
+            input.Handle(event);
+        }
+        if (input.QuitRequested() || engine.HasQuit()) {
+            break;
+        }
+        const float deltaTime = clock.Next();
+        if (!input.InBackground()) {
+            engine.Step(deltaTime);
+            renderer.Draw(engine.GetScene(), viewport);
+            SDL_RenderPresent(window->GetRenderer());
+        }
+        runTime += deltaTime;
+        if (options.frames > 0 && ++loops >= options.frames) {
+            break;
+        }
+        pacer.Wait();
+    }
+
+    if (!options.screenshotPath.empty()) {
+        // Drawn again from the same state, as a presented back buffer cannot be read back.
+        renderer.Draw(engine.GetScene(), viewport);
+        WriteScreenshot(*window, options.screenshotPath);
+    }
+    engine.SendQuit();
+    engine.SetAudioOutput(nullptr);  // closes the mixer while SDL still runs
+    return 0;
+}
+
+}  // namespace
+
+int RunWindowed(Engine& engine, const WindowOptions& options) {
+    std::optional<InputReplay> replay;
+    int code = 0;
+    if (!options.inputScript.empty()) {
+        ParsedInputScript script = LoadInputScript(options.inputScript);
+        if (!script.error.empty()) {
+            Log::Error("Input script not used: " + script.error);
+            code = 2;
+        } else {
+            replay.emplace(std::move(script.actions));
+        }
+    }
+    if (code == 0) {
+        code = Run(engine, options, replay);
+    }
+    engine.SendQuit();  // once, whichever way the run ended; the engine ignores a second call
+    return code;
+}
+
+}  // namespace engine::sdl

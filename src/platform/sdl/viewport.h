@@ -1,0 +1,37 @@
+#pragma once
+
+#include <algorithm>
+
+#include "platform/math.h"
+
+namespace engine::sdl {
+
+// Where the design area sits in the window's pixels: scaled to fit, centred, the rest letterboxed.
+// Design units have their origin at the bottom left with y up; pixels at the top left with y down.
+struct Viewport {
+    Vec2 design{1080, 1920};
+    Vec2 pixels{1080, 1920};
+    float scale = 1;  // pixels per design unit
+    Vec2 offset;      // pixel position of the design area's top left corner
+
+    static Viewport Fit(Vec2 design, Vec2 pixels) {
+        Viewport viewport;
+        viewport.design = design;
+        viewport.pixels = pixels;
+        if (design.x > 0 && design.y > 0) {
+            viewport.scale = std::min(pixels.x / design.x, pixels.y / design.y);
+        }
+        viewport.offset = (pixels - design * viewport.scale) * 0.5f;
+        return viewport;
+    }
+
+    Vec2 ToPixels(Vec2 point) const { return {offset.x + point.x * scale, offset.y + (design.y - point.y) * scale}; }
+    Vec2 ToDesign(Vec2 pixel) const {
+        if (scale <= 0) {
+            return {};
+        }
+        return {(pixel.x - offset.x) / scale, design.y - (pixel.y - offset.y) / scale};
+    }
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,387 @@
+#include "platform/sdl/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/scene_object.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kFallbackWidth = 540;
+constexpr int kFallbackHeight = 960;
+constexpr float kDisplayShare = 0.9f;  // of the usable display height a default window takes
+constexpr int kMouseFinger = 0;
+constexpr SDL_TouchID kScriptTouch = 0x5C41;  // the touch device scripted fingers claim to be on
+
+}  // namespace
+
+// [SECTION] Window
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, Vec2 design) {
+    int width = options.width;
+    int height = options.height;
+    if (width <= 0 || height <= 0) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && design.y > 0) {
+            height = static_cast<int>(static_cast<float>(usable.h) * kDisplayShare);
+            width = static_cast<int>(std::lround(static_cast<float>(height) * design.x / design.y));
+        } else {
+            width = kFallbackWidth;
+            height = kFallbackHeight;
+        }
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        Log::Error(std::string("No window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        Log::Error(std::string("No renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    std::unique_ptr<Window> result(new Window(window, renderer, vsync));
+    const Vec2 pixels = result->PixelSize();
+    Log::Info("Window " + std::to_string(width) + "x" + std::to_string(height) + " points, " +
+              std::to_string(static_cast<int>(pixels.x)) + "x" + std::to_string(static_cast<int>(pixels.y)) +
+              " pixels, renderer " + info.name + (vsync ? " with vsync" : " without vsync"));
+    return result;
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        return mode.refresh_rate;
+    }
+    return 60;
+}
+
+Vec2 Window::PointSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 Window::PixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Window::PushScripted(const ScriptEvent& scripted, const Viewport& viewport) const {
+    using Kind = ScriptEvent::Kind;
+    const Vec2 points = PointSize();
+    const Vec2 pixels = PixelSize();
+    const Vec2 pixel = viewport.ToPixels(scripted.position);
+    const Vec2 point{pixels.x > 0 ? pixel.x * points.x / pixels.x : pixel.x,
+                     pixels.y > 0 ? pixel.y * points.y / pixels.y : pixel.y};
+    const Uint32 windowId = SDL_GetWindowID(window_);
+    auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+    auto windowEvent = [&](SDL_WindowEventID id) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = windowId;
+        event.window.event = static_cast<Uint8>(id);
+        push(event);
+    };
+    auto plain = [&](SDL_EventType type) {
+        SDL_Event event{};
+        event.type = type;
+        push(event);
+    };
+
+    SDL_Event event{};
+    switch (scripted.kind) {
+        case Kind::MouseDown:
+        case Kind::MouseUp:
+            event.type = scripted.kind == Kind::MouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            event.button.windowID = windowId;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = scripted.kind == Kind::MouseDown ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = static_cast<Sint32>(std::lround(point.x));
+            event.button.y = static_cast<Sint32>(std::lround(point.y));
+            push(event);
+            break;
+        case Kind::MouseMove:
+            event.type = SDL_MOUSEMOTION;
+            event.motion.windowID = windowId;
+            event.motion.state = SDL_BUTTON_LMASK;
+            event.motion.x = static_cast<Sint32>(std::lround(point.x));
+            event.motion.y = static_cast<Sint32>(std::lround(point.y));
+            push(event);
+            break;
+        case Kind::FingerDown:
+        case Kind::FingerMove:
+        case Kind::FingerUp:
+            event.type = scripted.kind == Kind::FingerDown ? SDL_FINGERDOWN
+                         : scripted.kind == Kind::FingerMove ? SDL_FINGERMOTION
+                                                             : SDL_FINGERUP;
+            event.tfinger.touchId = kScriptTouch;
+            event.tfinger.fingerId = scripted.finger;
+            event.tfinger.x = points.x > 0 ? point.x / points.x : 0;
+            event.tfinger.y = points.y > 0 ? point.y / points.y : 0;
+            event.tfinger.pressure = scripted.kind == Kind::FingerUp ? 0.0f : 1.0f;
+            event.tfinger.windowID = windowId;
+            push(event);
+            break;
+        case Kind::Minimize:
+            windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+            break;
+        case Kind::Restore:
+            windowEvent(SDL_WINDOWEVENT_RESTORED);
+            break;
+        case Kind::Background:
+            plain(SDL_APP_WILLENTERBACKGROUND);
+            plain(SDL_APP_DIDENTERBACKGROUND);
+            break;
+        case Kind::Foreground:
+            plain(SDL_APP_WILLENTERFOREGROUND);
+            plain(SDL_APP_DIDENTERFOREGROUND);
+            break;
+        case Kind::Close:
+            // What the close button sends: the window's request, then SDL's own quit for the last window.
+            windowEvent(SDL_WINDOWEVENT_CLOSE);
+            plain(SDL_QUIT);
+            break;
+        case Kind::Quit:
+            plain(SDL_QUIT);
+            break;
+    }
+}
+
+std::vector<std::uint8_t> Window::ReadPixels(int& width, int& height) const {
+    const Vec2 size = PixelSize();
+    width = static_cast<int>(size.x);
+    height = static_cast<int>(size.y);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (pixels.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                               width * 4) != 0) {
+        Log::Error(std::string("Cannot read the frame back: ") + SDL_GetError());
+        return {};
+    }
+    for (std::size_t i = 3; i < pixels.size(); i += 4) {
+        pixels[i] = 255;  // the window is opaque, whatever the back buffer keeps in alpha
+    }
+    return pixels;
+}
+
+// [SECTION] Input
+
+void WindowInput::SetGeometry(Vec2 windowPoints, const Viewport& viewport) {
+    windowPoints_ = windowPoints;
+    viewport_ = viewport;
+}
+
+Vec2 WindowInput::PointToDesign(Vec2 point) const {
+    const Vec2 ratio{windowPoints_.x > 0 ? viewport_.pixels.x / windowPoints_.x : 1,
+                     windowPoints_.y > 0 ? viewport_.pixels.y / windowPoints_.y : 1};
+    return viewport_.ToDesign(point * ratio);
+}
+
+void WindowInput::Press(int id, Vec2 position) {
+    if (held_.contains(id)) {
+        Release(id, held_[id]);
+    }
+    held_[id] = position;
+    // Input first: a pointer handler may ask how many fingers are down.
+    engine_.GetInput().Press(id, position);
+    engine_.GetPointerRouter().Down(id, position);
+}
+
+void WindowInput::Move(int id, Vec2 position) {
+    if (auto found = held_.find(id); found != held_.end()) {
+        found->second = position;
+        engine_.GetInput().Move(id, position);
+        engine_.GetPointerRouter().Move(id, position);
+    }
+}
+
+void WindowInput::Release(int id, Vec2 position) {
+    if (held_.erase(id) > 0) {
+        engine_.GetInput().Release(id, position);
+        engine_.GetPointerRouter().Up(id, position);
+    }
+}
+
+void WindowInput::ReleaseAll() {
+    const auto held = held_;
+    for (const auto& [id, position] : held) {
+        Release(id, position);
+    }
+    fingers_.clear();
+}
+
+void WindowInput::Hover(Vec2 position) {
+    Selectable* now = nullptr;
+    if (SceneObject* hit = engine_.GetPointerRouter().HitTest(position)) {
+        now = hit->GetComponentInParent<Selectable>();
+    }
+    Selectable* before = hovered_.Get();
+    if (now == before) {
+        return;
+    }
+    if (before != nullptr) {
+        before->SetHighlighted(false);
+    }
+    if (now != nullptr) {
+        now->SetHighlighted(true);
+    }
+    hovered_ = MakeHandle(now);
+}
+
+int WindowInput::FingerId(SDL_TouchID touch, SDL_FingerID finger, bool assign) {
+    const auto key = std::make_pair(touch, finger);
+    if (auto found = fingers_.find(key); found != fingers_.end()) {
+        return found->second;
+    }
+    if (!assign) {
+        return -1;
+    }
+    // The lowest free number above the mouse's, so ids stay small and are reused.
+    int id = kMouseFinger + 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) {
+        ++id;
+    }
+    fingers_[key] = id;
+    return id;
+}
+
+void WindowInput::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+                break;
+            }
+            const Vec2 position = PointToDesign(
+                {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                Press(kMouseFinger, position);
+            } else {
+                Release(kMouseFinger, position);
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            if (event.motion.which == SDL_TOUCH_MOUSEID) {
+                break;
+            }
+            const Vec2 position = PointToDesign(
+                {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            if (held_.contains(kMouseFinger)) {
+                Move(kMouseFinger, position);
+            } else {
+                Hover(position);
+            }
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const int id = FingerId(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+            if (id < 0) {
+                break;
+            }
+            const Vec2 position = PointToDesign({event.tfinger.x * windowPoints_.x, event.tfinger.y * windowPoints_.y});
+            if (event.type == SDL_FINGERDOWN) {
+                Press(id, position);
+            } else if (event.type == SDL_FINGERMOTION) {
+                Move(id, position);
+            } else {
+                Release(id, position);
+                fingers_.erase({event.tfinger.touchId, event.tfinger.fingerId});
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            appBackground_ = true;
+            RefreshBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            appBackground_ = false;
+            RefreshBackground();
+            break;
+        case SDL_APP_TERMINATING:
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowInput::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        // Not HIDDEN and SHOWN: X11 sends both while a window first maps.
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimized_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimized_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            unfocused_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            unfocused_ = false;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            if (Selectable* hovered = hovered_.Get()) {
+                hovered->SetHighlighted(false);
+            }
+            hovered_.Reset();
+            return;
+        case SDL_WINDOWEVENT_CLOSE:
+            quitRequested_ = true;
+            return;
+        default:
+            return;
+    }
+    RefreshBackground();
+}
+
+void WindowInput::RefreshBackground() {
+    const bool background = minimized_ || unfocused_ || appBackground_;
+    if (background == background_) {
+        return;
+    }
+    background_ = background;
+    if (background) {
+        ReleaseAll();
+        engine_.SendBackground();
+    } else {
+        engine_.SendForeground();
+    }
+    if (onBackground) {
+        onBackground(background);
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,102 @@
+#pragma once
+
+// The game's window and what arrives through it.
+//  [x] a resizable, high-DPI aware window, of portrait phone proportions by default or --size WxH
+//  [x] an accelerated renderer with vsync where there is one, the software renderer otherwise
+//  [x] the mouse as finger 0 and SDL finger events as further fingers (real multi-touch: two fingers
+//      pinch), fed to engine::Input (Press/Move/Release) and engine::PointerRouter (Down/Move/Up)
+//      in design units, letterbox taken into account
+//  [x] hover highlight for the selectable under the mouse
+//  [x] minimising, restoring and focus changes on a desktop, and the phone's will-enter-background /
+//      did-enter-foreground events, as Engine::SendBackground / SendForeground; fingers still down
+//      when the game leaves are let go
+//  [x] the close button, SDL_QUIT (Ctrl-C and SIGTERM too) and the phone's terminating event as a
+//      request to quit
+//  [x] scripted gestures pushed as the SDL events a real mouse, finger or window would send
+//  [ ] keyboard, text input, gamepads
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/sdl/input_script.h"
+#include "platform/sdl/options.h"
+#include "platform/sdl/viewport.h"
+#include "platform/ui/selectable.h"
+#include "platform/weak_ref.h"
+
+namespace engine::sdl {
+
+class Window {
+  public:
+    // Needs SDL's video started. Null, with a log line, when no window or renderer can be made.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, Vec2 design);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Renderer* GetRenderer() const { return renderer_; }
+    bool HasVsync() const { return vsync_; }
+    int RefreshRate() const;
+    Vec2 PointSize() const;
+    Vec2 PixelSize() const;
+    Viewport MakeViewport(Vec2 design) const { return Viewport::Fit(design, PixelSize()); }
+
+    void PushScripted(const ScriptEvent& event, const Viewport& viewport) const;
+    // What the renderer holds now, RGBA bytes row by row from the top; empty on failure.
+    std::vector<std::uint8_t> ReadPixels(int& width, int& height) const;
+
+  private:
+    Window(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+        : window_(window), renderer_(renderer), vsync_(vsync) {}
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool vsync_;
+};
+
+// Turns SDL events into the engine's input, pointer events and application events.
+class WindowInput {
+  public:
+    explicit WindowInput(Engine& engine) : engine_(engine) {}
+
+    // Window size in points and where the design area lies in its pixels, for turning positions.
+    void SetGeometry(Vec2 windowPoints, const Viewport& viewport);
+    void Handle(const SDL_Event& event);
+
+    bool QuitRequested() const { return quitRequested_; }
+    bool InBackground() const { return background_; }
+    // Told after the engine whenever the game goes to the background (true) or comes back.
+    std::function<void(bool)> onBackground;
+
+  private:
+    Vec2 PointToDesign(Vec2 point) const;
+    void Press(int id, Vec2 position);
+    void Move(int id, Vec2 position);
+    void Release(int id, Vec2 position);
+    void ReleaseAll();
+    void Hover(Vec2 position);
+    int FingerId(SDL_TouchID touch, SDL_FingerID finger, bool assign);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void RefreshBackground();
+
+    Engine& engine_;
+    Vec2 windowPoints_{1, 1};
+    Viewport viewport_;
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
+    std::map<int, Vec2> held_;  // engine finger id → last position
+    WeakRef<Selectable> hovered_;
+    bool minimized_ = false;
+    bool unfocused_ = false;
+    bool appBackground_ = false;
+    bool background_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine::sdl
