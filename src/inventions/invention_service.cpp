@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "production/item_manager.h"
+#include "ui/main_ui_manager.h"
 #include "ui/monitor_controller.h"
 
 namespace game {
@@ -51,6 +52,9 @@ void InventionService::BuyInvention() {
     Analitics::Instance().LevelUp(static_cast<int>(entity->GetEntityType()));
     RefreshItemLists();
     InventionMap::Instance().ShowInventions();
+    MainUIManager& mainUi = MainUIManager::Instance();
+    mainUi.ShowMainBtns();
+    mainUi.ShowMarketBtns();
     // Only a technology itself: an alloy or product bought on the map brings no speed-up.
     if (typeid(*entity) == typeid(Invention)) {
         BoosterController::StartTimeBoost();

@@ -1,6 +1,7 @@
 #include "boosters/global_timer.h"
 #include "map_fixture.h"
 #include "production/item_manager.h"
+#include "ui/main_ui_manager.h"
 
 namespace game {
 namespace {
@@ -21,11 +22,27 @@ struct Purchase : MapFixture {
         steelRow = &scene.CreateObject("Steel", &list);
         steelRow->AddComponent<Id>().SetEntityType(EntityType::Steel);
         steelRow->SetActive(false);
+        AddSectionButtons(list);
         AddNode(EntityType::Wheel);
         AddNode(EntityType::Steel);
         AddNode(EntityType::Cart);
         AddLine(EntityType::Wheel, EntityType::Cart);
         Show();
+    }
+    // Every section of the main interface looks at the alloy list here.
+    void AddSectionButtons(engine::SceneObject& list) {
+        engine::SceneObject& bar = scene.CreateObject("MainUI");
+        auto& mainUi = bar.AddComponent<MainUIManager>();
+        for (engine::SceneObject** button :
+             {&mainUi.alloyBtn, &mainUi.simplePrBtn, &mainUi.smartPrBtn, &mainUi.inventionBtn,
+              &mainUi.alloyMarketBtn, &mainUi.simplePrMarketBtn, &mainUi.smartPrMarketBtn}) {
+            *button = &scene.CreateObject("button", &bar);
+            (*button)->AddComponent<engine::Button>();
+        }
+        mainUi.alloyCustomContainer = mainUi.simpleCustomContainer = mainUi.smartCustomContainer = &list;
+    }
+    bool AlloyMarketOpen() {
+        return MainUIManager::Instance().alloyMarketBtn->GetComponent<engine::Button>()->IsInteractable();
     }
 };
 
@@ -45,10 +62,12 @@ TEST_F(Purchase, TooLittleMoneyIsRefusedWithAMessage) {
     EXPECT_TRUE(analytics->events.empty());
 }
 
-TEST_F(Purchase, APurchaseReportsTheUnlockAndRefreshesTheItemLists) {
+TEST_F(Purchase, APurchaseReportsTheUnlockAndRefreshesTheListsAndSectionButtons) {
     storage->money = 40;
+    EXPECT_FALSE(AlloyMarketOpen());
     Buy(EntityType::Steel);
     EXPECT_TRUE(steelRow->IsActiveSelf());
+    EXPECT_TRUE(AlloyMarketOpen());
     const engine::AnalyticsEvent levelUp{"level_up", {{"level", std::int64_t{83}}}};
     EXPECT_EQ(analytics->events, (std::vector<engine::AnalyticsEvent>{levelUp}));
 }
