@@ -80,8 +80,8 @@ void InventionMap::AddToInventionInList(BaseEntity& invention) {
         service->SetReady(true);
     }
     // Ties keep the node met first; a bought candidate stays until a cheaper one is ready.
-    if (!invention.IsOpen() &&
-        (candidateToFirstOpen == nullptr || invention.GetOpenPrice() < candidateToFirstOpen->GetOpenPrice())) {
+    if (!invention.IsOpen() && (candidateToFirstOpen == nullptr ||
+                                invention.GetOpenPrice() < candidateToFirstOpen->GetOpenPrice())) {
         candidateToFirstOpen = &invention;
     }
 }

@@ -31,7 +31,8 @@ class InventionMap : public Singleton<InventionMap> {
     bool HasActiveItems() const;
 
   private:
-    static bool AllParentsOpen(const std::vector<EntityType>& parents, const std::vector<EntityType>& ingredients);
+    static bool AllParentsOpen(const std::vector<EntityType>& parents,
+                               const std::vector<EntityType>& ingredients);
     void AddToInventionInList(BaseEntity& invention);
     engine::SceneObject* FindByEntityType(EntityType entityType) const;
     void processLines();

@@ -1,9 +1,15 @@
 #include "inventions/invention_service.h"
 
+#include <typeinfo>
+
+#include "analytics/analitics.h"
+#include "boosters/booster_controller.h"
 #include "core/storage.h"
 #include "inventions/invention_map.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
+#include "production/item_manager.h"
+#include "ui/main_ui_manager.h"
 #include "ui/monitor_controller.h"
 
 namespace game {
@@ -43,7 +49,27 @@ void InventionService::BuyInvention() {
     Storage& storage = Storage::Instance();
     storage.money -= entity->GetOpenPrice();
     entity->SetOpen();
+    Analitics::Instance().LevelUp(static_cast<int>(entity->GetEntityType()));
+    RefreshItemLists();
     InventionMap::Instance().ShowInventions();
+    MainUIManager& mainUi = MainUIManager::Instance();
+    mainUi.ShowMainBtns();
+    mainUi.ShowMarketBtns();
+    // Only a technology itself: an alloy or product bought on the map brings no speed-up.
+    if (typeid(*entity) == typeid(Invention)) {
+        BoosterController::StartTimeBoost();
+    }
+}
+
+void InventionService::RefreshItemLists() const {
+    // The item lists sit below the panel three levels above the node.
+    const engine::SceneObject* panel = &GetSceneObject();
+    for (int up = 0; up < 3 && panel->GetParent() != nullptr; ++up) {
+        panel = panel->GetParent();
+    }
+    for (ItemManager* list : panel->GetComponentsInChildren<ItemManager>(false)) {
+        list->ShowItems();
+    }
 }
 
 }  // namespace game

@@ -21,6 +21,9 @@ class InventionService : public engine::Behaviour {
     BaseEntity* GetInvention();
     bool IsEnoughMoneyToBuy();
     void BuyInvention();
+
+  private:
+    void RefreshItemLists() const;
 };
 
 }  // namespace game

@@ -35,6 +35,8 @@ void InventionUIManager::OnUpdate() {
             button->SetInteractable(false);
         }
         if (buttonImage != nullptr) {
+            // Also after the node was opened elsewhere while its price was out of reach.
+            buttonImage->SetEnabled(true);
             buttonImage->picture = defaultCircle;
         }
         SetGrayscale(false);

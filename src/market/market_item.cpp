@@ -54,8 +54,7 @@ void MarketItem::ShowNumbers(bool lowerCase) const {
     }
     if (price != nullptr) {
         // Shown as the float it passes through, as the rest of the interface shows prices.
-        const std::string text =
-            DigitUtils::Convert2Currency(static_cast<float>(entity->GetPrice()), false);
+        const std::string text = DigitUtils::Convert2Currency(static_cast<float>(entity->GetPrice()), false);
         price->text = lowerCase ? LowerCase(text) : text;
     }
     if (count != nullptr) {

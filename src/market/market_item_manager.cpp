@@ -32,8 +32,9 @@ void MarketItemManager::ShowMarketItems(const std::string& type) {
                      [](const BaseEntity* a, const BaseEntity* b) { return a->GetPrice() < b->GetPrice(); });
     // The price order decides only which row is shown first; the rows keep their places.
     for (const BaseEntity* entity : open) {
-        auto row = std::find_if(rows.begin(), rows.end(),
-                                [entity](const Id* id) { return id->GetEntityType() == entity->GetEntityType(); });
+        auto row = std::find_if(rows.begin(), rows.end(), [entity](const Id* id) {
+            return id->GetEntityType() == entity->GetEntityType();
+        });
         if (row != rows.end()) {
             (*row)->GetSceneObject().SetActive(true);
         }

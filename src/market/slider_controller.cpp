@@ -16,16 +16,26 @@ double SaleTotal(std::uint64_t price, std::int32_t count) {
     return static_cast<double>(price) * static_cast<double>(count);
 }
 
-// The value at the same fraction of a range of n as it stood in a range of m.
-float Rescaled(float value, float m, std::int32_t n) {
-    return m != 0 ? value / m * static_cast<float>(n) : 0.0f;
-}
-
 // An empty stock: nothing to choose.
 void ClearRange(engine::Slider& widget) {
     widget.SetMinValue(-1);
     widget.SetMaxValue(0);
     widget.SetValue(0);
+}
+
+// The range 0..n with the handle at its end.
+void FillRange(engine::Slider& widget, std::int32_t n) {
+    widget.SetMaxValue(static_cast<float>(n));
+    widget.SetValue(static_cast<float>(n));
+    widget.SetMinValue(0);
+}
+
+// The range up to n with the handle at the fraction of the range it stood at.
+void StretchRange(engine::Slider& widget, std::int32_t n) {
+    const float value = widget.GetValue();
+    const float max = widget.GetMaxValue();
+    widget.SetMaxValue(static_cast<float>(n));
+    widget.SetValue(max != 0 ? value / max * static_cast<float>(n) : 0.0f);
 }
 
 }  // namespace
@@ -80,15 +90,10 @@ void SliderController::SetMaxValue(std::int32_t maxValue) {
     }
     if (widget->GetValue() == 0) {
         // A fresh selection starts at the whole stock.
-        widget->SetMaxValue(static_cast<float>(maxValue));
-        widget->SetValue(static_cast<float>(maxValue));
-        widget->SetMinValue(0);
+        FillRange(*widget, maxValue);
         return;
     }
-    const float value = widget->GetValue();
-    const float max = widget->GetMaxValue();
-    widget->SetMaxValue(static_cast<float>(maxValue));
-    widget->SetValue(Rescaled(value, max, maxValue));
+    StretchRange(*widget, maxValue);
 }
 
 void SliderController::SetMaxValue4Update(std::int32_t maxValue) {
@@ -102,14 +107,9 @@ void SliderController::SetMaxValue4Update(std::int32_t maxValue) {
     }
     if (widget->GetValue() == 0 && widget->GetMaxValue() == 0) {
         // Stock has come back after a sell-out.
-        widget->SetMaxValue(static_cast<float>(maxValue));
-        widget->SetValue(static_cast<float>(maxValue));
-        widget->SetMinValue(0);
+        FillRange(*widget, maxValue);
     }
-    const float value = widget->GetValue();
-    const float max = widget->GetMaxValue();
-    widget->SetMaxValue(static_cast<float>(maxValue));
-    widget->SetValue(Rescaled(value, max, maxValue));
+    StretchRange(*widget, maxValue);
     widget->SetMinValue(0);
 }
 

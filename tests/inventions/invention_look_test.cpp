@@ -6,6 +6,7 @@ namespace {
 // Wheel is bought, Gear is ready at a price of 50, Cart waits for Gear.
 struct Look : MapFixture {
     void SetUp() override {
+        MapFixture::SetUp();
         Entity<Invention>(EntityType::Wheel, 20).isOpen = true;
         Entity<Invention>(EntityType::Gear, 50);
         Entity<Invention>(EntityType::Cart, 1234, {EntityType::Gear});
@@ -19,7 +20,9 @@ struct Look : MapFixture {
     }
     engine::Button& ButtonOf(EntityType type) { return *BuyButton(type).GetComponent<engine::Button>(); }
     engine::Image& CircleOf(EntityType type) { return *BuyButton(type).GetComponent<engine::Image>(); }
-    engine::Image& PictureOf(EntityType type) { return *nodeOf.at(type)->FindChild("picture")->GetComponent<engine::Image>(); }
+    engine::Image& PictureOf(EntityType type) {
+        return *nodeOf.at(type)->FindChild("picture")->GetComponent<engine::Image>();
+    }
     std::vector<float> AlphasUnder(EntityType type) {
         std::vector<float> alphas;
         for (auto* graphic : BuyButton(type).GetComponentsInChildren<engine::Graphic>(true)) {
@@ -45,7 +48,8 @@ TEST_F(Look, EachNodeIsDrawnByItsState) {
     EXPECT_EQ(grey->GetFloat(InventionUIManager::kGrayscaleParameter), 1);
     // Not ready: almost invisible, hidden parts included.
     EXPECT_EQ(AlphasUnder(EntityType::Cart), (std::vector<float>{0.02f, 0.02f, 0.02f}));
-    EXPECT_EQ(nodeOf.at(EntityType::Cart)->FindChild("price")->GetComponent<engine::TextLabel>()->text, "1.23k");
+    EXPECT_EQ(nodeOf.at(EntityType::Cart)->FindChild("price")->GetComponent<engine::TextLabel>()->text,
+              "1.23k");
 }
 
 TEST_F(Look, AReadyNodeShowsItsCircleOnlyWhileItIsAffordable) {
@@ -57,6 +61,14 @@ TEST_F(Look, AReadyNodeShowsItsCircleOnlyWhileItIsAffordable) {
     engine.Step(0.02f);
     EXPECT_TRUE(CircleOf(EntityType::Gear).IsEnabled());
     EXPECT_EQ(CircleOf(EntityType::Gear).picture, glow);
+
+    // Opened from an item list while out of reach: a bought node still shows its circle.
+    storage->money = 0;
+    engine.Step(0.02f);
+    Live(EntityType::Gear).SetOpen();
+    engine.Step(0.02f);
+    EXPECT_TRUE(CircleOf(EntityType::Gear).IsEnabled());
+    EXPECT_EQ(CircleOf(EntityType::Gear).picture, plain);
 }
 
 TEST_F(Look, ABoughtNodeDropsTheSharedGreyMaterialAndLeavesTheOthersGrey) {

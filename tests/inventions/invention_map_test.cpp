@@ -9,7 +9,7 @@ TEST_F(Map, ANodeIsReadyWhenAllItsParentsAndIngredientsAreOpen) {
     builder.Template<Ore>(EntityType::Iron, true);
     builder.Template<Ore>(EntityType::Carbon, false);
     Entity<Invention>(EntityType::Wheel, 10).isOpen = true;
-    Entity<Invention>(EntityType::Cart, 10, {EntityType::Wheel});  // open parent
+    Entity<Invention>(EntityType::Cart, 10, {EntityType::Wheel});   // open parent
     Entity<Invention>(EntityType::Gear, 10);                        // nothing required
     Entity<Invention>(EntityType::Cutter, 10, {EntityType::Gear});  // closed parent
     auto& steel = Entity<Alloy>(EntityType::Steel, 10, {EntityType::Wheel});

@@ -77,14 +77,14 @@ TEST_F(MapControl, ScalingClosesEdgeGapsOrRefuses) {
         engine::Vec2 expectedAt;
     };
     const Case cases[] = {
-        {1.0f, {0, 0}, 0.05f, 1.0f, {0, 0}},             // never past natural size
-        {0.95f, {0, 0}, 0.05f, 1.0f, {0, 0}},            // reaches it exactly
-        {0.8f, {100, 50}, 0.05f, 0.85f, {105, 52.5f}},   // position times 1 + delta
-        {0.35f, {0, 0}, -0.05f, 0.35f, {0, 0}},          // would be narrower than the area
-        {0.6f, {350, 0}, -0.05f, 0.55f, {325, 0}},       // left gap closed by moving left
-        {0.6f, {-350, 0}, -0.05f, 0.55f, {-325, 0}},     // right gap
-        {0.6f, {0, -60}, -0.05f, 0.55f, {0, -50}},       // top gap closed by moving up
-        {0.6f, {0, 60}, -0.05f, 0.55f, {0, 50}},         // bottom gap
+        {1.0f, {0, 0}, 0.05f, 1.0f, {0, 0}},            // never past natural size
+        {0.95f, {0, 0}, 0.05f, 1.0f, {0, 0}},           // reaches it exactly
+        {0.8f, {100, 50}, 0.05f, 0.85f, {105, 52.5f}},  // position times 1 + delta
+        {0.35f, {0, 0}, -0.05f, 0.35f, {0, 0}},         // would be narrower than the area
+        {0.6f, {350, 0}, -0.05f, 0.55f, {325, 0}},      // left gap closed by moving left
+        {0.6f, {-350, 0}, -0.05f, 0.55f, {-325, 0}},    // right gap
+        {0.6f, {0, -60}, -0.05f, 0.55f, {0, -50}},      // top gap closed by moving up
+        {0.6f, {0, 60}, -0.05f, 0.55f, {0, 50}},        // bottom gap
     };
     for (const Case& c : cases) {
         Place(c.scale, c.at);

@@ -13,6 +13,8 @@
 #include "inventions/line_element.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
+#include "support/analytics_recorder.h"
+#include "support/booster_fixture.h"
 #include "support/store_fixture.h"
 #include "ui/monitor_controller.h"
 
@@ -21,7 +23,7 @@ namespace game {
 // An invention panel as the game builds it: panel → map (the InventionMap) → node container → nodes,
 // each node with its Id, purchase, look and buy button, and lines under the map. The templates are
 // made first; MakeMap builds the store and the map and shows the panel.
-struct MapFixture : testing::Test {
+struct MapFixture : testing_support::IdleBoosters {
     engine::Engine engine;
     engine::Scene& scene = engine.GetScene();
     testing_support::StoreBuilder builder{engine};
@@ -31,6 +33,7 @@ struct MapFixture : testing::Test {
     engine::SceneObject& nodes = scene.CreateObject("Nodes", &mapObject);
     InventionMap* map = nullptr;
     engine::TextLabel* monitor = nullptr;
+    std::shared_ptr<engine::RecordingAnalyticsService> analytics;
     engine::MaterialRef grey = std::make_shared<engine::Material>("grey");
     engine::PictureRef glow = std::make_shared<engine::Picture>();
     engine::PictureRef plain = std::make_shared<engine::Picture>();
@@ -51,6 +54,7 @@ struct MapFixture : testing::Test {
         engine::SceneObject& monitorObject = scene.CreateObject("Monitor");
         monitor = &monitorObject.AddComponent<engine::TextLabel>();
         monitorObject.AddComponent<MonitorController>().text = monitor;
+        analytics = testing_support::RecordAnalytics();
         panel.SetActive(false);
         map = &mapObject.AddComponent<InventionMap>();
         map->listContainer = &nodes;

@@ -62,7 +62,8 @@ struct MarketTest : testing::Test {
         item.price = &scene.CreateObject("price", &row).AddComponent<engine::TextLabel>();
         item.count = &scene.CreateObject("count", &row).AddComponent<engine::TextLabel>();
         item.labelName = &scene.CreateObject("name", &row).AddComponent<engine::TextLabel>();
-        button.onClick.AddSceneListener<MarketItem>(&item, [](MarketItem& m) { m.SetValuesToSliderController(); });
+        button.onClick.AddSceneListener<MarketItem>(&item,
+                                                    [](MarketItem& m) { m.SetValuesToSliderController(); });
         auto& recorder = row.AddComponent<testing_support::Recorder>();
         recorder.journal = &journal;
         recorder.tag = EntityTypeName(type);
@@ -108,11 +109,7 @@ TEST_F(MarketTest, OpenRowsOfAKindAreShownCheapestFirstAndKeepTheirPlaces) {
 TEST_F(MarketTest, KindTextsAreComparedExactly) {
     Open();
     const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {"alloy", {"Steel", "Duralumin"}},
-        {"Ore", {}},
-        {"simple", {}},
-        {"smart", {}},
-        {"ores", {}},
+        {"alloy", {"Steel", "Duralumin"}},     {"Ore", {}}, {"simple", {}}, {"smart", {}}, {"ores", {}},
         {"ore", {"Copper", "Iron", "Carbon"}},
     };
     for (const auto& [kind, shown] : cases) {

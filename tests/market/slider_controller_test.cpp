@@ -17,7 +17,8 @@ struct SliderTest : testing::Test {
     engine::SceneObject& group = engine.GetScene().CreateObject("SliderGroup");
     engine::SceneObject& sliderObject = engine.GetScene().CreateObject("Slider", &group);
     engine::Slider& widget = sliderObject.AddComponent<engine::Slider>();
-    engine::TextLabel& label = engine.GetScene().CreateObject("Count", &group).AddComponent<engine::TextLabel>();
+    engine::TextLabel& label =
+        engine.GetScene().CreateObject("Count", &group).AddComponent<engine::TextLabel>();
     SliderController* controller = nullptr;
 
     void SetUp() override {

@@ -118,7 +118,8 @@ void ZoomView::OnDrag(const PointerEvent& event) {
     const Touch& second = input.GetTouch(1);
     if (pinchDistance_ <= 0) {
         // A new pinch measures from where the fingers stood before this frame's moves.
-        pinchDistance_ = ((first.position - first.deltaPosition) - (second.position - second.deltaPosition)).Length();
+        pinchDistance_ =
+            ((first.position - first.deltaPosition) - (second.position - second.deltaPosition)).Length();
     }
     const float distance = (first.position - second.position).Length();
     if (pinchDistance_ > 0 && distance > 0) {
