@@ -2,6 +2,7 @@
 
 #include "core/storage.h"
 #include "format/digit_utils.h"
+#include "inventions/invention_map.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
 #include "production/item_manager.h"
@@ -78,6 +79,17 @@ void MainUIManager::ShowMainBtns() {
     ShowMainBtn(alloyBtn, alloyCustomContainer);
     ShowMainBtn(simplePrBtn, simpleCustomContainer);
     ShowMainBtn(smartPrBtn, smartCustomContainer);
+    InventionMap* map =
+        inventionContainer != nullptr ? inventionContainer->GetComponent<InventionMap>() : nullptr;
+    if (map == nullptr) {
+        engine::Log::Error("MainUIManager: the invention container carries no invention map");
+        return;
+    }
+    map->ShowInventions();
+    if (map->HasActiveItems()) {
+        SetInteractable(inventionBtn, true);
+        updateTransparent(inventionBtn);
+    }
 }
 
 void MainUIManager::ShowMainBtn(engine::SceneObject* button, engine::SceneObject* container) {

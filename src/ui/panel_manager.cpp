@@ -1,9 +1,13 @@
 #include "ui/panel_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "market/market_item.h"
+#include "platform/log.h"
 #include "platform/scene_object.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/rect_transform.h"
 
 namespace game {
@@ -109,6 +113,35 @@ void PanelManager::SetScrollAreaHeight(float height) {
     }
 }
 
-void PanelManager::UpdateSize() {}
+void PanelManager::UpdateSize() {
+    engine::Canvas* market = contents.empty() ? nullptr : contents[kMarketPanel];
+    engine::RectTransform* rect = market != nullptr ? market->GetSceneObject().GetRectTransform() : nullptr;
+    const engine::GridLayout* grid =
+        market != nullptr ? market->GetSceneObject().GetComponentInChildren<engine::GridLayout>(true)
+                          : nullptr;
+    if (rect == nullptr || grid == nullptr) {
+        engine::Log::Error("PanelManager: the market panel needs a rectangle and a grid of rows");
+        return;
+    }
+    const int n = static_cast<int>(grid->GetSceneObject().GetComponentsInChildren<MarketItem>().size());
+    if (n == 0) {
+        return;
+    }
+    const int cell = static_cast<int>(grid->cellSize.y);
+    const int spacing = static_cast<int>(grid->spacing.y);
+    const int insets = grid->paddingTop + grid->paddingBottom;
+    // A count of 0 in the scene would divide by zero; one column or row is the least a grid has.
+    const int count = std::max(1, grid->constraintCount);
+    int rows = count;
+    if (grid->constraint != engine::GridLayout::Constraint::FixedRowCount) {
+        const int columns = grid->constraint == engine::GridLayout::Constraint::FixedColumnCount
+                                ? count
+                                : static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+        rows = (n + columns - 1) / columns;
+    }
+    // One row's pitch more than the rows need, which leaves room below the last row.
+    const int pitch = cell + spacing;
+    rect->sizeDelta.y = static_cast<float>(pitch + (pitch * rows + insets - spacing));
+}
 
 }  // namespace game

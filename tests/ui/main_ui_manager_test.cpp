@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/storage.h"
+#include "inventions/invention_map.h"
+#include "inventions/invention_service.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "production/item_manager.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr float kSceneCaptionAlpha = 0.4f;
 
 // Copper is open; Steel is made from it, the Steam Engine from Steel and the Machine from the Engine.
+// The one technology on the map needs Iron, which is closed.
 struct MainButtonsTest : testing::Test {
     engine::Engine engine;
     engine::Scene& scene = engine.GetScene();
@@ -22,6 +25,7 @@ struct MainButtonsTest : testing::Test {
     engine::SceneObject* alloyList = nullptr;
     engine::SceneObject* simpleList = nullptr;
     engine::SceneObject* smartList = nullptr;
+    engine::SceneObject* map = nullptr;
     engine::SceneObject* sections[4] = {};
     engine::SceneObject* markets[3] = {};
     engine::SceneObject* oreMarket = nullptr;
@@ -30,6 +34,8 @@ struct MainButtonsTest : testing::Test {
 
     void SetUp() override {
         builder.Template<Ore>(EntityType::Copper, true);
+        builder.Template<Ore>(EntityType::Iron);
+        builder.Template<Invention>(EntityType::FirstLawThermodynamics).parents = {EntityType::Iron};
         builder.Template<Alloy>(EntityType::Steel).ingredients = {EntityType::Copper};
         builder.Template<SimpleProduct>(EntityType::SteamEngine).ingredients = {EntityType::Steel};
         builder.Template<SmartProduct>(EntityType::StanokII).ingredients = {EntityType::SteamEngine};
@@ -63,6 +69,12 @@ struct MainButtonsTest : testing::Test {
         alloyList = &MakeList(EntityType::Steel);
         simpleList = &MakeList(EntityType::SteamEngine);
         smartList = &MakeList(EntityType::StanokII);
+        map = &scene.CreateObject("map", &ui);
+        engine::SceneObject& nodes = scene.CreateObject("nodes", map);
+        engine::SceneObject& node = scene.CreateObject("first law", &nodes);
+        node.AddComponent<Id>().entityType = EntityType::FirstLawThermodynamics;
+        node.AddComponent<InventionService>();
+        map->AddComponent<InventionMap>().listContainer = &nodes;
     }
     // Behaviours start in the order they were added.
     void AddListBehaviours() {
@@ -86,6 +98,7 @@ struct MainButtonsTest : testing::Test {
         manager->alloyCustomContainer = alloyList;
         manager->simpleCustomContainer = simpleList;
         manager->smartCustomContainer = smartList;
+        manager->inventionContainer = map;
         manager->money = &moneyLabel;
         holder.SetActive(true);
     }
@@ -138,6 +151,19 @@ TEST_F(MainButtonsTest, OpeningTheFirstAlloyMakesItsButtonsUsableForGood) {
     manager->ShowMarketBtns();
     EXPECT_TRUE(Usable(sections[0]));
     EXPECT_TRUE(Usable(markets[0]));
+}
+
+TEST_F(MainButtonsTest, TheMapButtonOpensOnceATechnologyIsReady) {
+    BuildStore();
+    BuildLists();
+    AddListBehaviours();
+    BuildManager();
+    engine.Step(0.1f);
+    ASSERT_FALSE(Usable(sections[3]));
+    storage->GetEntity(EntityType::Iron)->SetOpen();
+    manager->ShowMainBtns();
+    EXPECT_EQ(SectionsUsable(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(CaptionAlpha(sections[3]), 1.0f);
 }
 
 TEST_F(MainButtonsTest, AfterARestartListsThatStartAfterTheManagerStillCount) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "market/market_item.h"
 #include "platform/engine.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/panel_manager.h"
 
@@ -136,6 +138,50 @@ TEST_F(PanelsTest, ShrinksTheScrollAreaFromItsCapturedHeightAndRestoresIt) {
     manager->SetOriginalSizeScrollArea();
     EXPECT_FLOAT_EQ(rect.GetSize().y, 1400);
     EXPECT_FLOAT_EQ(rect.sizeDelta.y, -200);
+}
+
+TEST_F(PanelsTest, ShrinkingFitsTheMarketPanelToItsRowsWithOneRowToSpare) {
+    using Constraint = engine::GridLayout::Constraint;
+    struct Case {
+        Constraint constraint;
+        int count;
+        int rows;
+        float height;  // pitch 120 + 16 = 136, insets 20 + 30
+    };
+    engine::SceneObject& marketPanel = panels[0]->GetSceneObject();
+    auto& grid = marketPanel.AddComponent<engine::GridLayout>();
+    grid.cellSize = {300, 120.9f};  // read as whole units
+    grid.spacing = {10, 16};
+    grid.paddingTop = 20;
+    grid.paddingBottom = 30;
+    for (const Case c : {Case{Constraint::Flexible, 0, 5, 3 * 136 + 50 - 16},
+                         Case{Constraint::FixedColumnCount, 1, 4, 5 * 136 + 50 - 16},
+                         Case{Constraint::FixedRowCount, 3, 7, 4 * 136 + 50 - 16},
+                         Case{Constraint::FixedColumnCount, 0, 2, 3 * 136 + 50 - 16}}) {
+        while (marketPanel.GetChildCount() > 0) {
+            scene.Destroy(marketPanel.GetChild(0));
+        }
+        for (int row = 0; row < c.rows; ++row) {
+            scene.CreateObject("row", &marketPanel).AddComponent<MarketItem>();
+        }
+        scene.CreateObject("hidden row", &marketPanel)
+            .AddComponent<MarketItem>()
+            .GetSceneObject()
+            .SetActive(false);
+        grid.constraint = c.constraint;
+        grid.constraintCount = c.count;
+        manager->DecreaseScrollArea();
+        EXPECT_EQ(RectOf(0)->sizeDelta.y, c.height) << c.rows;
+        EXPECT_EQ(RectOf(0)->sizeDelta.x, 100) << c.rows;
+    }
+
+    while (marketPanel.GetChildCount() > 0) {
+        scene.Destroy(marketPanel.GetChild(0));
+    }
+    manager->DecreaseScrollArea();  // no rows: the panel keeps the height of the last case
+    EXPECT_EQ(RectOf(0)->sizeDelta.y, 3 * 136 + 50 - 16);
+    manager->SetOriginalSizeScrollArea();
+    EXPECT_EQ(RectOf(0)->sizeDelta.y, 3 * 136 + 50 - 16);
 }
 
 TEST_F(PanelsTest, ShowsAndHidesTheMarketPanelAndTheSlider) {
