@@ -1,0 +1,49 @@
+#include "persistence/save_inspection.h"
+
+#include <vector>
+
+#include "persistence/save_file.h"
+#include "persistence/user_data_json.h"
+#include "persistence/user_data_nrbf.h"
+#include "platform/file_system.h"
+#include "platform/nrbf/graph_json.h"
+#include "platform/nrbf/reader.h"
+
+namespace game {
+
+int InspectSaveFile(const std::string& path, InspectView view, std::ostream& out, std::ostream& err) {
+    engine::PosixFileSystem files;
+    std::vector<std::uint8_t> bytes;
+    if (const auto read = files.Read(path, kMaxSaveFileBytes, bytes); !read.ok()) {
+        err << read.error << "\n";
+        return 2;
+    }
+    if (view == InspectView::Graph) {
+        const auto graph = engine::nrbf::Read(bytes);
+        if (!graph.ok()) {
+            err << path << ": damaged at " << graph.error().Describe() << "\n";
+            return 1;
+        }
+        out << engine::nrbf::GraphToJson(graph.value()).dump(2) << "\n";
+        return 0;
+    }
+    const DecodedUserData decoded = DecodeUserData(bytes);
+    switch (decoded.status) {
+        case DecodeStatus::Decoded:
+            out << UserDataToJson(decoded.data).dump(2) << "\n";
+            return 0;
+        case DecodeStatus::Empty:
+            out << "null\n";
+            err << path << ": holds no object, so the game starts a new one\n";
+            return 0;
+        case DecodeStatus::NotUserData:
+            err << path << ": not a save: " << decoded.error.Describe() << "\n";
+            return 1;
+        case DecodeStatus::Damaged:
+            break;
+    }
+    err << path << ": damaged at " << decoded.error.Describe() << "\n";
+    return 1;
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What a file operation reports: an empty error on success, else what failed and why.
+struct IoStatus {
+    std::string error;
+
+    bool ok() const { return error.empty(); }
+};
+
+// The file operations the save needs, behind an interface so that tests can make any of them fail.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // False only when the path is known to be absent; a path that cannot be examined may exist, so the
+    // caller goes on to read it and learns why it cannot.
+    virtual bool Exists(const std::string& path) = 0;
+    // The whole file; one larger than `maxBytes` is refused unread.
+    virtual IoStatus Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) = 0;
+    // Writes `bytes` as the whole content of a new or emptied file and flushes them to the disk.
+    virtual IoStatus WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+    // Moves `from` to `to` in one step, replacing any file at `to`.
+    virtual IoStatus Rename(const std::string& from, const std::string& to) = 0;
+    virtual IoStatus Remove(const std::string& path) = 0;
+    // Flushes a folder's entries, so that a rename in it survives a power cut.
+    virtual IoStatus SyncFolder(const std::string& folder) = 0;
+};
+
+// The real file system, through POSIX calls.
+class PosixFileSystem final : public FileSystem {
+public:
+    bool Exists(const std::string& path) override;
+    IoStatus Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) override;
+    IoStatus WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    IoStatus Rename(const std::string& from, const std::string& to) override;
+    IoStatus Remove(const std::string& path) override;
+    IoStatus SyncFolder(const std::string& folder) override;
+};
+
+}  // namespace engine

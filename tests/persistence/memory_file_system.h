@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace game::testing {
+
+// Files in memory, with faults to inject. A crash cuts the write off after a number of bytes and
+// leaves the device dead: every later call fails, as nothing runs after a real crash.
+class MemoryFileSystem final : public engine::FileSystem {
+public:
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    std::optional<std::size_t> crashAfterBytes;
+    bool failRead = false;
+    bool failRename = false;
+    bool failSyncFolder = false;
+
+    bool Exists(const std::string& path) override { return files.contains(path); }
+
+    engine::IoStatus Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) override {
+        const auto found = files.find(path);
+        if (dead_ || failRead || found == files.end()) {
+            return {"read " + path + ": failed"};
+        }
+        if (found->second.size() > maxBytes) {
+            return {path + " is too large"};
+        }
+        bytes = found->second;
+        return {};
+    }
+
+    engine::IoStatus WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) override {
+        if (dead_) {
+            return {"write " + path + ": the device is gone"};
+        }
+        auto& file = files[path];
+        if (crashAfterBytes && *crashAfterBytes < bytes.size()) {
+            file.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(*crashAfterBytes));
+            dead_ = true;
+            return {"write " + path + ": cut off"};
+        }
+        file.assign(bytes.begin(), bytes.end());
+        return {};
+    }
+
+    engine::IoStatus Rename(const std::string& from, const std::string& to) override {
+        const auto found = files.find(from);
+        if (dead_ || failRename || found == files.end()) {
+            return {"rename " + from + " to " + to + ": failed"};
+        }
+        auto content = std::move(found->second);
+        files.erase(found);
+        files[to] = std::move(content);
+        return {};
+    }
+
+    engine::IoStatus Remove(const std::string& path) override {
+        if (dead_ || files.erase(path) == 0) {
+            return {"remove " + path + ": failed"};
+        }
+        return {};
+    }
+
+    engine::IoStatus SyncFolder(const std::string& folder) override {
+        if (dead_ || failSyncFolder) {
+            return {"fsync " + folder + ": failed"};
+        }
+        return {};
+    }
+
+private:
+    bool dead_ = false;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,75 @@
+#include "persistence/save_inspection.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "persistence/source_files.h"
+
+namespace game {
+namespace {
+
+std::string Seed(const char* name) { return (testing::SourceRoot() / "fuzz" / "corpus" / name).string(); }
+
+struct Inspected {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Inspected Inspect(const std::string& path, InspectView view = InspectView::Record) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = InspectSaveFile(path, view, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(SaveInspection, PrintsASaveAsReadableJson) {
+    const Inspected result = Inspect(Seed("save.dat"));
+    ASSERT_EQ(result.code, 0) << result.err;
+    const auto json = nlohmann::json::parse(result.out);
+    EXPECT_EQ(json["money"], 987.5);
+    EXPECT_EQ(json["dateTimeOfPause"]["kind"], "Local");
+    EXPECT_EQ(json["dateTimeOfPause"]["text"], "2024-05-06 07:08:09.0000000");
+    EXPECT_EQ(json["entities"]["Copper"]["currentCount"], 42);
+    EXPECT_EQ(json["alloyFactEntityType"], nlohmann::json({"Steel", "Duralumin", "None"}));
+    EXPECT_EQ(json["alloysRemainingTime"], nlohmann::json({12.5, -1.0, 0.0}));
+}
+
+TEST(SaveInspection, SaysWhereAndWhyAFileFails) {
+    struct Case {
+        std::string path;
+        InspectView view;
+        int code;
+        std::string err;
+    };
+    const Case cases[] = {
+        {Seed("cut.dat"), InspectView::Record, 1, Seed("cut.dat") + ": damaged at byte offset "},
+        {Seed("cut.dat"), InspectView::Graph, 1, Seed("cut.dat") + ": damaged at byte offset "},
+        {Seed("not-a-save.dat"), InspectView::Record, 1,
+         Seed("not-a-save.dat") + ": not a save: byte offset 17: the root is a string, not a UserData"},
+        {Seed("missing.dat"), InspectView::Record, 2, "open " + Seed("missing.dat") + ": No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const Inspected result = Inspect(c.path, c.view);
+        EXPECT_EQ(result.code, c.code) << c.path;
+        EXPECT_EQ(result.err.rfind(c.err, 0), 0u) << result.err;
+        EXPECT_TRUE(result.out.empty());
+    }
+}
+
+TEST(SaveInspection, ShowsTheGraphOfAnyReadableFile) {
+    const Inspected result = Inspect(Seed("save.dat"), InspectView::Graph);
+    ASSERT_EQ(result.code, 0) << result.err;
+    const auto json = nlohmann::json::parse(result.out);
+    const auto& root = json["objects"][json["root"].get<std::size_t>()];
+    EXPECT_EQ(root["class"], "IdleIndustry.UserData");
+    // After the 17-byte header and the library record: type, id, one length byte, 67 bytes of name.
+    EXPECT_EQ(root["offset"], 17 + 1 + 4 + 1 + 67);
+    EXPECT_EQ(root["members"]["money"], 987.5);
+    EXPECT_TRUE(root["members"]["entities"].contains("$ref"));
+}
+
+}  // namespace
+}  // namespace game
