@@ -32,6 +32,8 @@ void Storage::OnCreate() {
         (*allPrefabs)[entity->entityType] = &clone;
         FillLists(clone);
     }
+    UpdateEntitiesFromLoad();
+    money = userData.money;
 }
 
 void Storage::FillLists(engine::SceneObject& clone) {

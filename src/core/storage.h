@@ -6,6 +6,8 @@
 
 #include "core/base_entity.h"
 #include "core/singleton.h"
+#include "persistence/user_data.h"
+#include "platform/date_time.h"
 
 namespace game {
 
@@ -48,11 +50,25 @@ class Storage : public Singleton<Storage> {
     const std::vector<engine::SceneObject*>& GetAllSimpleProducts() const { return simpleProducts; }
     const std::vector<engine::SceneObject*>& GetAllSmartProducts() const { return smartProducts; }
 
+    UserData& GetUserData() { return userData; }
+
+    // The full save: money and every open live entity into the record, then the production state, then
+    // the file.
+    void SaveStorageEntities();
+    // Copies one open live entity into the record's entities; entries are added, never removed.
+    void Save(engine::SceneObject& go);
+    // Stamps the record with when the game was left, then makes a full save.
+    void SaveDateTimeOfPause(engine::DateTime timeOfPause);
+    engine::DateTime LoadDateTimeOfPause() const { return userData.dateTimeOfPause; }
+    // Start-up step 4: loads the record and puts the saved entities back into the live ones.
+    void UpdateEntitiesFromLoad();
+
     // 5 with JetEngine open, else 4 with CPU, 3 with ElectroEngine, 2 with Engine, else 1.
     int GetGameLevel() const;
 
     double money = 0;
     std::map<EntityType, float> oreRemainingTimeEntities;
+    UserData userData;
 
   private:
     void FillLists(engine::SceneObject& clone);

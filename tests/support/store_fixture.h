@@ -28,8 +28,15 @@ class StoreBuilder {
     }
     void AddPlainTemplate(engine::SceneObject& object) { prefabs_.push_back(&object); }
 
-    // Shows the store only after its templates are set, so its creation step sees them.
+    // Shows the store only after its templates are set, so its creation step sees them. The store
+    // loads (or on a first start writes) the save in the engine's data folder like the game's; its
+    // money is then cleared, so that tests say what they need.
     game::Storage& Build() {
+        game::Storage& storage = BuildAsTheGameDoes();
+        storage.money = 0;
+        return storage;
+    }
+    game::Storage& BuildAsTheGameDoes() {
         engine::SceneObject& object = engine_.GetScene().CreateObject("Storage");
         object.SetActive(false);
         auto& storage = object.AddComponent<game::Storage>();
