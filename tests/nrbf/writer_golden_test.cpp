@@ -12,12 +12,12 @@
 namespace engine::nrbf {
 namespace {
 
+using testing::kComparer;
 using testing::kKindList;
 using testing::kLibrary;
 using testing::kMap;
 using testing::kPair;
 using testing::kSingleList;
-using testing::kComparer;
 using testing::kWhen;
 using testing::SmallGraph;
 using testing::StreamBytes;
@@ -33,8 +33,8 @@ std::vector<std::uint8_t> ExpectedBytes() {
     // (0 Primitive, 1 String, 4 Class, 2 Object, 3 SystemClass), then the additional infos of those
     // that carry one, then the library id.
     s.U8(0x05).I32(1).Lps("Demo.Box").I32(13);
-    for (const char* member : {"count", "on", "ratio", "money", "big", "when", "name", "again", "kind", "none",
-                               "times", "kinds", "map"}) {
+    for (const char* member : {"count", "on", "ratio", "money", "big", "when", "name", "again", "kind",
+                               "none", "times", "kinds", "map"}) {
         s.Lps(member);
     }
     s.U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(4).U8(2).U8(3).U8(3).U8(3);
