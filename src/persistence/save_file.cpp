@@ -88,23 +88,23 @@ LoadResult SaveFile::StartOver(const std::string& reason) {
 }
 
 bool SaveFile::MoveAside(const std::string& reason) {
+    const std::string unusable = "Unusable game data in " + path_ + " (" + reason + "), ";
+    const auto leftInPlace = [&](const std::string& why) {
+        Log::Error(unusable + "left in place: " + why + "; a new game starts");
+        return false;
+    };
     const std::string base = path_ + ".broken-" + LocalTimestamp();
     std::string aside = base;
     for (int number = 2; files_.Exists(aside); ++number) {
         if (number > kMaxAsideNames) {
-            Log::Error("Unusable game data in " + path_ + " (" + reason +
-                       "), left in place: every name to keep it under is taken; a new game starts");
-            return false;
+            return leftInPlace("every name to keep it under is taken");
         }
         aside = base + "-" + std::to_string(number);
     }
     if (const auto moved = files_.Rename(path_, aside); !moved.ok()) {
-        Log::Error("Unusable game data in " + path_ + " (" + reason + "), left in place: " + moved.error +
-                   "; a new game starts");
-        return false;
+        return leftInPlace(moved.error);
     }
-    Log::Error("Unusable game data in " + path_ + " (" + reason + "), kept as " + aside +
-               "; a new game starts");
+    Log::Error(unusable + "kept as " + aside + "; a new game starts");
     return true;
 }
 

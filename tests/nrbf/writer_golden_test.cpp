@@ -101,12 +101,13 @@ TEST(NrbfWriter, WritesTheSmallGraphByteForByte) {
     }
 }
 
-TEST(NrbfWriter, PacksNullRunsInArraysAsDotNetDoes) {
+TEST(NrbfWriter, WritesObjectArraysAsDotNetDoes) {
     Graph graph;
     const ObjectRef text = graph.Add(Object{StringObject{"x"}});
     std::vector<Value> elements(300, Null{});
     elements[3] = text;
     elements[5] = text;
+    elements[6] = std::int32_t{5};
     graph.root = graph.Add(Object{ArrayObject{MemberType::Plain(BinaryType::Object), elements}});
     const auto written = Write(graph);
     ASSERT_TRUE(written.ok()) << written.error().Describe();
@@ -114,10 +115,11 @@ TEST(NrbfWriter, PacksNullRunsInArraysAsDotNetDoes) {
     StreamBytes s;
     s.Header(1);
     // ArraySingleObject 1 of 300: three nulls (ObjectNullMultiple256 3), the string, one null
-    // (ObjectNull), the string again by reference, then 294 nulls (ObjectNullMultiple, with an Int32
-    // count, for runs of 256 or more).
+    // (ObjectNull), the string again by reference, an Int32 5 that says its type (MemberPrimitiveTyped),
+    // then 293 nulls (ObjectNullMultiple, with an Int32 count, for runs of 256 or more).
     s.U8(0x10).I32(1).I32(300);
-    s.U8(0x0D).U8(3).U8(0x06).I32(2).Lps("x").U8(0x0A).U8(0x09).I32(2).U8(0x0E).I32(294);
+    s.U8(0x0D).U8(3).U8(0x06).I32(2).Lps("x").U8(0x0A).U8(0x09).I32(2);
+    s.U8(0x08).U8(8).I32(5).U8(0x0E).I32(293);
     s.U8(0x0B);
     EXPECT_EQ(written.value(), s.bytes());
 }
