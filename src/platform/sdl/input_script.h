@@ -22,7 +22,19 @@ namespace engine::sdl {
 // Times count from the start of the run, on the frame clock (with --fixed-dt they are exact).
 // background/foreground are the phone's app events; close is the window's close button.
 struct ScriptAction {
-    enum class Kind { Tap, Touch, Drag, Swipe, Pinch, Minimize, Restore, Background, Foreground, Close, Quit };
+    enum class Kind {
+        Tap,
+        Touch,
+        Drag,
+        Swipe,
+        Pinch,
+        Minimize,
+        Restore,
+        Background,
+        Foreground,
+        Close,
+        Quit
+    };
     float time = 0;
     Kind kind = Kind::Tap;
     Vec2 from;  // pinch: the centre

@@ -136,7 +136,7 @@ void Window::PushScripted(const ScriptEvent& scripted, const Viewport& viewport)
         case Kind::FingerDown:
         case Kind::FingerMove:
         case Kind::FingerUp:
-            event.type = scripted.kind == Kind::FingerDown ? SDL_FINGERDOWN
+            event.type = scripted.kind == Kind::FingerDown   ? SDL_FINGERDOWN
                          : scripted.kind == Kind::FingerMove ? SDL_FINGERMOTION
                                                              : SDL_FINGERUP;
             event.tfinger.touchId = kScriptTouch;
@@ -177,8 +177,8 @@ std::vector<std::uint8_t> Window::ReadPixels(int& width, int& height) const {
     width = static_cast<int>(size.x);
     height = static_cast<int>(size.y);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    if (pixels.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                                               width * 4) != 0) {
+    if (pixels.empty() ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
         Log::Error(std::string("Cannot read the frame back: ") + SDL_GetError());
         return {};
     }
@@ -264,7 +264,8 @@ int WindowInput::FingerId(SDL_TouchID touch, SDL_FingerID finger, bool assign) {
     }
     // The lowest free number above the mouse's, so ids stay small and are reused.
     int id = kMouseFinger + 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) {
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [id](const auto& entry) { return entry.second == id; })) {
         ++id;
     }
     fingers_[key] = id;
@@ -278,8 +279,8 @@ void WindowInput::Handle(const SDL_Event& event) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
                 break;
             }
-            const Vec2 position = PointToDesign(
-                {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            const Vec2 position =
+                PointToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 Press(kMouseFinger, position);
             } else {
@@ -291,8 +292,8 @@ void WindowInput::Handle(const SDL_Event& event) {
             if (event.motion.which == SDL_TOUCH_MOUSEID) {
                 break;
             }
-            const Vec2 position = PointToDesign(
-                {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            const Vec2 position =
+                PointToDesign({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             if (held_.contains(kMouseFinger)) {
                 Move(kMouseFinger, position);
             } else {
@@ -303,11 +304,13 @@ void WindowInput::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const int id = FingerId(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+            const int id =
+                FingerId(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
             if (id < 0) {
                 break;
             }
-            const Vec2 position = PointToDesign({event.tfinger.x * windowPoints_.x, event.tfinger.y * windowPoints_.y});
+            const Vec2 position =
+                PointToDesign({event.tfinger.x * windowPoints_.x, event.tfinger.y * windowPoints_.y});
             if (event.type == SDL_FINGERDOWN) {
                 Press(id, position);
             } else if (event.type == SDL_FINGERMOTION) {
