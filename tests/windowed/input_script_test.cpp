@@ -94,9 +94,9 @@ TEST(InputReplay, ADragMovesEveryFrameAndEndsWhereItWasSent) {
 
 TEST(InputReplay, APinchPutsTwoFingersDownAndSpreadsThem) {
     InputReplay replay(ParseInputScript("0 pinch 500 500 100 300 1\n0 quit\n").actions);
-    EXPECT_EQ(replay.Advance(0),
-              (std::vector<ScriptEvent>{
-                  {E::FingerDown, 1, {450, 500}}, {E::FingerDown, 2, {550, 500}}, {E::Quit, 0, {}}}));
+    EXPECT_EQ(replay.Advance(0), (std::vector<ScriptEvent>{{E::FingerDown, 1, {450, 500}},
+                                                           {E::FingerDown, 2, {550, 500}},
+                                                           {E::System, 0, {}, ScriptAction::Kind::Quit}}));
     EXPECT_EQ(replay.Advance(0.5f),
               (std::vector<ScriptEvent>{{E::FingerMove, 1, {400, 500}}, {E::FingerMove, 2, {600, 500}}}));
     EXPECT_FALSE(replay.Finished());

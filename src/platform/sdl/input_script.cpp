@@ -108,24 +108,6 @@ std::string ParseLine(const std::string& line, ScriptAction& action, bool& empty
     return "";
 }
 
-ScriptEvent::Kind InstantEvent(Kind kind) {
-    using E = ScriptEvent::Kind;
-    switch (kind) {
-        case Kind::Minimize:
-            return E::Minimize;
-        case Kind::Restore:
-            return E::Restore;
-        case Kind::Background:
-            return E::Background;
-        case Kind::Foreground:
-            return E::Foreground;
-        case Kind::Close:
-            return E::Close;
-        default:
-            return E::Quit;
-    }
-}
-
 Vec2 Lerp(Vec2 a, Vec2 b, float t) {
     return a + (b - a) * t;
 }
@@ -243,7 +225,7 @@ void InputReplay::Step(std::size_t index, float now, std::vector<ScriptEvent>& o
             break;
         }
         default: {
-            out.push_back({InstantEvent(action.kind), 0, {}});
+            out.push_back({E::System, 0, {}, action.kind});
             stage = Stage::Done;
             break;
         }

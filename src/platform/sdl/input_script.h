@@ -54,23 +54,11 @@ ParsedInputScript LoadInputScript(const std::filesystem::path& path);
 
 // What the replay asks the window to feel, in design units.
 struct ScriptEvent {
-    enum class Kind {
-        MouseDown,
-        MouseMove,
-        MouseUp,
-        FingerDown,
-        FingerMove,
-        FingerUp,
-        Minimize,
-        Restore,
-        Background,
-        Foreground,
-        Close,
-        Quit
-    };
+    enum class Kind { MouseDown, MouseMove, MouseUp, FingerDown, FingerMove, FingerUp, System };
     Kind kind;
     int finger = 0;  // distinct per finger of the script
     Vec2 position;
+    ScriptAction::Kind system = ScriptAction::Kind::Quit;  // for System: which window or app event
     friend bool operator==(const ScriptEvent&, const ScriptEvent&) = default;
 };
 

@@ -17,6 +17,52 @@ constexpr float kDisplayShare = 0.9f;  // of the usable display height a default
 constexpr int kMouseFinger = 0;
 constexpr SDL_TouchID kScriptTouch = 0x5C41;  // the touch device scripted fingers claim to be on
 
+void Push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+void PushPlain(SDL_EventType type) {
+    SDL_Event event{};
+    event.type = type;
+    Push(event);
+}
+
+void PushWindowEvent(SDL_WindowEventID id, Uint32 windowId) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = windowId;
+    event.window.event = static_cast<Uint8>(id);
+    Push(event);
+}
+
+// The events a window system or a phone sends for these.
+void PushSystem(ScriptAction::Kind kind, Uint32 windowId) {
+    switch (kind) {
+        case ScriptAction::Kind::Minimize:
+            PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED, windowId);
+            break;
+        case ScriptAction::Kind::Restore:
+            PushWindowEvent(SDL_WINDOWEVENT_RESTORED, windowId);
+            break;
+        case ScriptAction::Kind::Background:
+            PushPlain(SDL_APP_WILLENTERBACKGROUND);
+            PushPlain(SDL_APP_DIDENTERBACKGROUND);
+            break;
+        case ScriptAction::Kind::Foreground:
+            PushPlain(SDL_APP_WILLENTERFOREGROUND);
+            PushPlain(SDL_APP_DIDENTERFOREGROUND);
+            break;
+        case ScriptAction::Kind::Close:
+            // The close button: the window's request, then SDL's own quit for the last window.
+            PushWindowEvent(SDL_WINDOWEVENT_CLOSE, windowId);
+            PushPlain(SDL_QUIT);
+            break;
+        default:
+            PushPlain(SDL_QUIT);
+            break;
+    }
+}
+
 }  // namespace
 
 // [SECTION] Window
@@ -98,20 +144,6 @@ void Window::PushScripted(const ScriptEvent& scripted, const Viewport& viewport)
     const Vec2 point{pixels.x > 0 ? pixel.x * points.x / pixels.x : pixel.x,
                      pixels.y > 0 ? pixel.y * points.y / pixels.y : pixel.y};
     const Uint32 windowId = SDL_GetWindowID(window_);
-    auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
-    auto windowEvent = [&](SDL_WindowEventID id) {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = windowId;
-        event.window.event = static_cast<Uint8>(id);
-        push(event);
-    };
-    auto plain = [&](SDL_EventType type) {
-        SDL_Event event{};
-        event.type = type;
-        push(event);
-    };
-
     SDL_Event event{};
     switch (scripted.kind) {
         case Kind::MouseDown:
@@ -123,7 +155,7 @@ void Window::PushScripted(const ScriptEvent& scripted, const Viewport& viewport)
             event.button.clicks = 1;
             event.button.x = static_cast<Sint32>(std::lround(point.x));
             event.button.y = static_cast<Sint32>(std::lround(point.y));
-            push(event);
+            Push(event);
             break;
         case Kind::MouseMove:
             event.type = SDL_MOUSEMOTION;
@@ -131,7 +163,7 @@ void Window::PushScripted(const ScriptEvent& scripted, const Viewport& viewport)
             event.motion.state = SDL_BUTTON_LMASK;
             event.motion.x = static_cast<Sint32>(std::lround(point.x));
             event.motion.y = static_cast<Sint32>(std::lround(point.y));
-            push(event);
+            Push(event);
             break;
         case Kind::FingerDown:
         case Kind::FingerMove:
@@ -145,29 +177,10 @@ void Window::PushScripted(const ScriptEvent& scripted, const Viewport& viewport)
             event.tfinger.y = points.y > 0 ? point.y / points.y : 0;
             event.tfinger.pressure = scripted.kind == Kind::FingerUp ? 0.0f : 1.0f;
             event.tfinger.windowID = windowId;
-            push(event);
+            Push(event);
             break;
-        case Kind::Minimize:
-            windowEvent(SDL_WINDOWEVENT_MINIMIZED);
-            break;
-        case Kind::Restore:
-            windowEvent(SDL_WINDOWEVENT_RESTORED);
-            break;
-        case Kind::Background:
-            plain(SDL_APP_WILLENTERBACKGROUND);
-            plain(SDL_APP_DIDENTERBACKGROUND);
-            break;
-        case Kind::Foreground:
-            plain(SDL_APP_WILLENTERFOREGROUND);
-            plain(SDL_APP_DIDENTERFOREGROUND);
-            break;
-        case Kind::Close:
-            // What the close button sends: the window's request, then SDL's own quit for the last window.
-            windowEvent(SDL_WINDOWEVENT_CLOSE);
-            plain(SDL_QUIT);
-            break;
-        case Kind::Quit:
-            plain(SDL_QUIT);
+        case Kind::System:
+            PushSystem(scripted.system, windowId);
             break;
     }
 }
