@@ -21,9 +21,10 @@ int main(int argc, char** argv) {
         }
     }
     if (path.empty()) {
-        std::cerr << "usage: save_inspector [--graph] FILE\n"
-                     "  prints the save FILE as JSON; with --graph, the object graph of any NRBF file.\n"
-                     "  exit 0: printed; 1: damaged or not a save (where and why on stderr); 2: not readable\n";
+        std::cerr
+            << "usage: save_inspector [--graph] FILE\n"
+               "  prints the save FILE as JSON; with --graph, the object graph of any NRBF file.\n"
+               "  exit 0: printed; 1: damaged or not a save (where and why on stderr); 2: not readable\n";
         return 2;
     }
     return game::InspectSaveFile(path, view, std::cout, std::cerr);

@@ -55,6 +55,7 @@ void InventionService::BuyInvention() {
     MainUIManager& mainUi = MainUIManager::Instance();
     mainUi.ShowMainBtns();
     mainUi.ShowMarketBtns();
+    storage.SaveStorageEntities();
     // Only a technology itself: an alloy or product bought on the map brings no speed-up.
     if (typeid(*entity) == typeid(Invention)) {
         BoosterController::StartTimeBoost();

@@ -138,6 +138,7 @@ void SliderController::Sell() {
         storage.AddMoney(SaleTotal(entity->GetPrice(), count));
     }
     SetMaxValue(entity->GetCurrentCount());
+    storage.SaveStorageEntities();
 }
 
 engine::Slider* SliderController::Widget() {

@@ -19,8 +19,8 @@ constexpr int kMaxAsideNames = 100;
 std::string LocalTimestamp() {
     const engine::DateTime now = engine::DateTime::Now();
     char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
+                  now.Hour(), now.Minute(), now.Second());
     return text;
 }
 
@@ -60,8 +60,7 @@ LoadResult SaveFile::Load() {
     }
     std::vector<std::uint8_t> bytes;
     if (const auto read = files_.Read(path_, kMaxSaveFileBytes, bytes); !read.ok()) {
-        MoveAside(read.error);
-        return {GetStartingUserData(), LoadOutcome::Unusable};
+        return StartOver(read.error);
     }
     DecodedUserData decoded = DecodeUserData(bytes);
     if (decoded.status != DecodeStatus::Damaged) {
@@ -76,27 +75,37 @@ LoadResult SaveFile::Load() {
         case DecodeStatus::Damaged:
             break;
     }
-    MoveAside(decoded.error.Describe());
+    return StartOver(decoded.error.Describe());
+}
+
+LoadResult SaveFile::StartOver(const std::string& reason) {
+    // With the damaged file out of the way the new game gets its file at once, as on a first start, so
+    // that a second load in this run finds it. A file that could not be moved is not written over.
+    if (MoveAside(reason)) {
+        Save(GetStartingUserData());
+    }
     return {GetStartingUserData(), LoadOutcome::Unusable};
 }
 
-void SaveFile::MoveAside(const std::string& reason) {
+bool SaveFile::MoveAside(const std::string& reason) {
+    const std::string unusable = "Unusable game data in " + path_ + " (" + reason + "), ";
+    const auto leftInPlace = [&](const std::string& why) {
+        Log::Error(unusable + "left in place: " + why + "; a new game starts");
+        return false;
+    };
     const std::string base = path_ + ".broken-" + LocalTimestamp();
     std::string aside = base;
     for (int number = 2; files_.Exists(aside); ++number) {
         if (number > kMaxAsideNames) {
-            Log::Error("Unusable game data in " + path_ + " (" + reason +
-                       "), left in place: every name to keep it under is taken; a new game starts");
-            return;
+            return leftInPlace("every name to keep it under is taken");
         }
         aside = base + "-" + std::to_string(number);
     }
     if (const auto moved = files_.Rename(path_, aside); !moved.ok()) {
-        Log::Error("Unusable game data in " + path_ + " (" + reason + "), left in place: " + moved.error +
-                   "; a new game starts");
-        return;
+        return leftInPlace(moved.error);
     }
-    Log::Error("Unusable game data in " + path_ + " (" + reason + "), kept as " + aside + "; a new game starts");
+    Log::Error(unusable + "kept as " + aside + "; a new game starts");
+    return true;
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ enum class LoadOutcome {
     Loaded,      // the saved record
     EmptyGraph,  // the file holds no object: a new game's record; the file stays until the next save
     FirstStart,  // there was no file: a new game's record, written to the file at once
-    Unusable,    // the file could not be used and was moved aside: a new game's record, not written yet
+    Unusable,    // the file could not be used: a new game's record, written once the file is moved aside
 };
 
 struct LoadResult {
@@ -27,7 +27,7 @@ struct LoadResult {
 
 // The save file in the private data folder: everything SaveSerial does, without the scene.
 class SaveFile {
-public:
+  public:
     SaveFile(engine::FileSystem& files, std::string dataFolder);
 
     // The folder followed by "/UserData.dat".
@@ -42,8 +42,9 @@ public:
     // as "UserData.dat.broken-<local time>" and a new game starts.
     LoadResult Load();
 
-private:
-    void MoveAside(const std::string& reason);
+  private:
+    LoadResult StartOver(const std::string& reason);
+    bool MoveAside(const std::string& reason);
 
     engine::FileSystem& files_;
     std::string folder_;

@@ -30,6 +30,8 @@ struct Field {
     const char* name;
     T Record::*member;
 };
+template <typename Record, typename T>
+Field(const char*, T Record::*) -> Field<Record, T>;
 
 const auto kEntityFields = std::make_tuple(
     Field{"entityType", &Entity::entityType}, Field{"currentCount", &Entity::currentCount},
@@ -57,14 +59,20 @@ const auto kUserDataFields = std::make_tuple(
     Field{"smartProductFactEntityType", &UserData::smartProductFactEntityType},
     Field{"smartProductFactIsMining", &UserData::smartProductFactIsMining});
 
-// How one C++ field type is declared, written and read. Maps and lists are optional: null or missing
-// reads as empty.
+// How one C++ field type is declared, written and read.
 template <typename T>
 struct Codec;
 
+// Maps and lists may be null or missing, as in a save from before they existed: they read as empty.
+template <typename T>
+constexpr bool kOptional = false;
+template <typename T>
+constexpr bool kOptional<std::vector<T>> = true;
+template <typename K, typename V>
+constexpr bool kOptional<std::map<K, V>> = true;
+
 template <typename T>
 struct PrimitiveCodec {
-    static constexpr bool kOptional = false;
     static nrbf::DotNetType DotNet() { return nrbf::PrimitiveTypeFor<T>(); }
     static Value Encode(Graph&, T value) { return value; }
     static T Decode(SchemaReader& in, const Value& value, std::size_t at) { return in.As<T>(value, at); }
@@ -83,7 +91,6 @@ struct Codec<engine::DateTime> : PrimitiveCodec<engine::DateTime> {};
 
 template <>
 struct Codec<EntityType> {
-    static constexpr bool kOptional = false;
     static nrbf::DotNetType DotNet() { return kEntityTypeEnum; }
     static Value Encode(Graph& graph, EntityType type) {
         return nrbf::AddEnum(graph, kEntityTypeEnum, static_cast<std::int32_t>(type));
@@ -110,7 +117,8 @@ std::shared_ptr<const nrbf::ClassLayout> LayoutOf(std::string name, const Fields
     std::apply(
         [&](const auto&... field) {
             (layout->memberNames.push_back(field.name), ...);
-            (layout->memberTypes.push_back(FieldTypeOf<std::remove_cvref_t<decltype(Record{}.*field.member)>>()),
+            (layout->memberTypes.push_back(
+                 FieldTypeOf<std::remove_cvref_t<decltype(Record{}.*field.member)>>()),
              ...);
         },
         fields);
@@ -122,8 +130,8 @@ nrbf::ObjectRef EncodeRecord(Graph& graph, const std::shared_ptr<const nrbf::Cla
                              const Record& record, const Fields& fields) {
     std::vector<Value> values = std::apply(
         [&](const auto&... field) {
-            return std::vector<Value>{
-                Codec<std::remove_cvref_t<decltype(record.*field.member)>>::Encode(graph, record.*field.member)...};
+            return std::vector<Value>{Codec<std::remove_cvref_t<decltype(record.*field.member)>>::Encode(
+                graph, record.*field.member)...};
         },
         fields);
     return graph.Add(nrbf::Object{nrbf::ClassObject{layout, std::move(values)}});
@@ -135,7 +143,7 @@ void DecodeRecord(SchemaReader& in, nrbf::ObjectRef object, Record& record, cons
         [&](const auto&... field) {
             const auto decodeOne = [&](const auto& one) {
                 using T = std::remove_cvref_t<decltype(record.*one.member)>;
-                const Value* value = in.Member(object, one.name, FieldTypeOf<T>(), Codec<T>::kOptional);
+                const Value* value = in.Member(object, one.name, FieldTypeOf<T>(), kOptional<T>);
                 if (value != nullptr) {
                     record.*one.member = Codec<T>::Decode(in, *value, in.OffsetOf(object));
                 }
@@ -157,7 +165,6 @@ const std::shared_ptr<const nrbf::ClassLayout>& UserDataLayout() {
 
 template <>
 struct Codec<Entity> {
-    static constexpr bool kOptional = false;
     static nrbf::DotNetType DotNet() { return kEntityClass; }
     static Value Encode(Graph& graph, const Entity& entity) {
         return EncodeRecord(graph, EntityLayout(), entity, kEntityFields);
@@ -179,7 +186,6 @@ std::size_t OffsetOfValue(SchemaReader& in, const Value& value, std::size_t fall
 
 template <typename T>
 struct Codec<std::vector<T>> {
-    static constexpr bool kOptional = true;
     static MemberType Type() { return MemberType::SystemClass(nrbf::ListTypeName(Codec<T>::DotNet())); }
     static Value Encode(Graph& graph, const std::vector<T>& items) {
         std::vector<Value> values;
@@ -204,7 +210,6 @@ struct Codec<std::vector<T>> {
 
 template <typename V>
 struct Codec<std::map<EntityType, V>> {
-    static constexpr bool kOptional = true;
     static MemberType Type() {
         return MemberType::SystemClass(nrbf::DictionaryTypeName(kEntityTypeEnum, Codec<V>::DotNet()));
     }
@@ -236,7 +241,8 @@ struct Line {
 // The parallel lists of each factory line must agree, or slot i of one would not be slot i of another.
 std::optional<std::string> MismatchedLine(const UserData& data) {
     const Line lines[] = {
-        {"alloy", data.alloyFactEntityType.size(), data.alloyFactIsMining.size(), data.alloysRemainingTime.size()},
+        {"alloy", data.alloyFactEntityType.size(), data.alloyFactIsMining.size(),
+         data.alloysRemainingTime.size()},
         {"component", data.simpleProductFactEntityType.size(), data.simpleProductFactIsMining.size(),
          data.simpleRemainingTime.size()},
         {"finished-product", data.smartProductFactEntityType.size(), data.smartProductFactIsMining.size(),
@@ -244,9 +250,9 @@ std::optional<std::string> MismatchedLine(const UserData& data) {
     };
     for (const Line& line : lines) {
         if (line.flags != line.types || line.times != line.types) {
-            return std::string("the lists of the ") + line.name + " line differ in length: " +
-                   std::to_string(line.types) + " types, " + std::to_string(line.flags) + " flags, " +
-                   std::to_string(line.times) + " times";
+            return std::string("the lists of the ") + line.name +
+                   " line differ in length: " + std::to_string(line.types) + " types, " +
+                   std::to_string(line.flags) + " flags, " + std::to_string(line.times) + " times";
         }
     }
     return std::nullopt;
@@ -277,10 +283,11 @@ DecodedUserData UserDataFromGraph(const Graph& graph) {
     }
     const nrbf::Object& root = graph.objects[graph.root->index];
     const auto* instance = std::get_if<nrbf::ClassObject>(&root.body);
-    if (instance == nullptr || instance->layout->name != kUserDataClass || instance->layout->library != kLibrary) {
+    if (instance == nullptr || instance->layout->name != kUserDataClass ||
+        instance->layout->library != kLibrary) {
         const std::string what = instance != nullptr ? "an instance of " + instance->layout->name
                                  : std::holds_alternative<nrbf::StringObject>(root.body) ? "a string"
-                                                                                          : "an array";
+                                                                                         : "an array";
         return Failure(DecodeStatus::NotUserData, {root.offset, "the root is " + what + ", not a UserData"});
     }
     SchemaReader in(graph);

@@ -25,8 +25,8 @@ std::chrono::year_month_day CivilDate(std::int64_t ticks) {
 
 DateTime DateTime::FromCivil(int year, unsigned month, unsigned day, int hour, int minute, int second,
                              DateTimeKind kind) {
-    const std::chrono::sys_days date =
-        std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day));
+    const std::chrono::sys_days date = std::chrono::year_month_day(
+        std::chrono::year(year), std::chrono::month(month), std::chrono::day(day));
     const std::int64_t days = date.time_since_epoch().count() + kDaysBeforeUnixEpoch;
     const std::int64_t seconds = static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second;
     return DateTime(days * kTicksPerDay + seconds * kTicksPerSecond, kind);
@@ -37,7 +37,9 @@ DateTime DateTime::Now() {
     return source ? source() : SystemNow();
 }
 
-void DateTime::SetNowSource(std::function<DateTime()> source) { NowSource() = std::move(source); }
+void DateTime::SetNowSource(std::function<DateTime()> source) {
+    NowSource() = std::move(source);
+}
 
 DateTime DateTime::SystemNow() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
@@ -50,11 +52,17 @@ DateTime DateTime::SystemNow() {
     return DateTime(kDaysBeforeUnixEpoch * kTicksPerDay + utcTicks + offsetTicks, DateTimeKind::Local);
 }
 
-int DateTime::Year() const { return static_cast<int>(CivilDate(ticks_).year()); }
+int DateTime::Year() const {
+    return static_cast<int>(CivilDate(ticks_).year());
+}
 
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CivilDate(ticks_).month())); }
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(CivilDate(ticks_).month()));
+}
 
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CivilDate(ticks_).day())); }
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(CivilDate(ticks_).day()));
+}
 
 double SecondsBetween(DateTime from, DateTime to) {
     return static_cast<double>(to.Ticks() - from.Ticks()) / static_cast<double>(DateTime::kTicksPerSecond);

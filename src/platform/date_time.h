@@ -10,7 +10,7 @@ enum class DateTimeKind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
 
 // A date as .NET keeps it: 100-nanosecond ticks since 0001-01-01 00:00:00 and what clock they are on.
 class DateTime {
-public:
+  public:
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
     static constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
     // 9999-12-31 23:59:59.9999999, the last tick .NET accepts.
@@ -46,7 +46,7 @@ public:
     // Equal dates have the same ticks and the same kind, so a save keeps both.
     bool operator==(const DateTime&) const = default;
 
-private:
+  private:
     constexpr std::int64_t TicksOfDay() const { return ticks_ % kTicksPerDay; }
 
     std::int64_t ticks_ = 0;

@@ -18,7 +18,7 @@ IoStatus Failed(const char* operation, const std::string& path, int error) {
 
 // Closes the descriptor when the operation is done, whichever way it ends.
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -36,7 +36,7 @@ public:
         return result;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -47,7 +47,8 @@ bool PosixFileSystem::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-IoStatus PosixFileSystem::Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
+IoStatus PosixFileSystem::Read(const std::string& path, std::size_t maxBytes,
+                               std::vector<std::uint8_t>& bytes) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {
         return Failed("open", path, errno);

@@ -17,14 +17,15 @@ struct IoStatus {
 
 // The file operations the save needs, behind an interface so that tests can make any of them fail.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
 
     // False only when the path is known to be absent; a path that cannot be examined may exist, so the
     // caller goes on to read it and learns why it cannot.
     virtual bool Exists(const std::string& path) = 0;
     // The whole file; one larger than `maxBytes` is refused unread.
-    virtual IoStatus Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) = 0;
+    virtual IoStatus Read(const std::string& path, std::size_t maxBytes,
+                          std::vector<std::uint8_t>& bytes) = 0;
     // Writes `bytes` as the whole content of a new or emptied file and flushes them to the disk.
     virtual IoStatus WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
     // Moves `from` to `to` in one step, replacing any file at `to`.
@@ -36,7 +37,7 @@ public:
 
 // The real file system, through POSIX calls.
 class PosixFileSystem final : public FileSystem {
-public:
+  public:
     bool Exists(const std::string& path) override;
     IoStatus Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) override;
     IoStatus WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) override;

@@ -46,20 +46,25 @@ struct Purchase : MapFixture {
     }
 };
 
-TEST_F(Purchase, MoneyEqualToThePriceBuys) {
+TEST_F(Purchase, MoneyEqualToThePriceBuysAndSaves) {
     storage->money = 100;
     Buy(EntityType::Wheel);
     EXPECT_TRUE(Live(EntityType::Wheel).IsOpen());
     EXPECT_EQ(storage->GetMoney(), 0);
+    EXPECT_EQ(storage->GetUserData().money, 0);
+    EXPECT_TRUE(storage->GetUserData().entities.at(EntityType::Wheel).isOpen);
 }
 
-TEST_F(Purchase, TooLittleMoneyIsRefusedWithAMessage) {
+TEST_F(Purchase, TooLittleMoneyIsRefusedWithAMessageAndNothingSaved) {
+    const double savedMoney = storage->GetUserData().money;
     storage->money = 99;
     Buy(EntityType::Wheel);
     EXPECT_FALSE(Live(EntityType::Wheel).IsOpen());
     EXPECT_EQ(storage->GetMoney(), 99);
     EXPECT_EQ(monitor->text, "not enough money");
     EXPECT_TRUE(analytics->events.empty());
+    EXPECT_EQ(storage->GetUserData().money, savedMoney);
+    EXPECT_FALSE(storage->GetUserData().entities.contains(EntityType::Wheel));
 }
 
 TEST_F(Purchase, APurchaseReportsTheUnlockAndRefreshesTheListsAndSectionButtons) {

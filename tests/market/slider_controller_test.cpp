@@ -31,6 +31,8 @@ struct SliderTest : testing::Test {
         controller->countText = &label;
     }
     BaseEntity& Live(EntityType type) { return *storage->GetEntity(type); }
+    // The record as the last full save left it.
+    const UserData& Saved() { return storage->GetUserData(); }
     void Select(EntityType type, std::int32_t stock) {
         Live(type).currentCount = stock;
         controller->SetEntityType(&Live(type));
@@ -79,8 +81,11 @@ TEST_F(SliderTest, AnEmptyStockGivesTheEmptyRangeAndCannotBeSold) {
     widget.SetValue(-1);  // the handle dragged to the empty range's end still counts as nothing
     engine.Step(0.02f);
     EXPECT_EQ(label.text, "0 / 0$");
+    const double savedMoney = Saved().money;
+    storage->money = 5;
     controller->Sell();
-    EXPECT_EQ(storage->GetMoney(), 0);
+    EXPECT_EQ(storage->GetMoney(), 5);
+    EXPECT_EQ(Saved().money, savedMoney);  // no save either
 
     // Stock coming back fills the range again.
     Live(EntityType::Copper).currentCount = 7;
@@ -91,7 +96,7 @@ TEST_F(SliderTest, AnEmptyStockGivesTheEmptyRangeAndCannotBeSold) {
     EXPECT_EQ(widget.GetValue(), 7);
 }
 
-TEST_F(SliderTest, SellingTheWholeStockPaysItsPriceAndEmptiesTheRange) {
+TEST_F(SliderTest, SellingTheWholeStockPaysItsPriceEmptiesTheRangeAndSaves) {
     Select(EntityType::Copper, 12);
     engine.Step(0.02f);
     EXPECT_EQ(label.text, "12 / 60$");
@@ -101,6 +106,8 @@ TEST_F(SliderTest, SellingTheWholeStockPaysItsPriceAndEmptiesTheRange) {
     EXPECT_EQ(widget.GetMinValue(), -1);
     EXPECT_EQ(widget.GetMaxValue(), 0);
     EXPECT_EQ(widget.GetValue(), 0);
+    EXPECT_EQ(Saved().money, 60);
+    EXPECT_EQ(Saved().entities.at(EntityType::Copper).currentCount, 0);
 }
 
 TEST_F(SliderTest, ThePaymentIsTheSumOnTheLabel) {

@@ -50,11 +50,14 @@ TEST(DotNetTypes, ListsAndDictionariesReadBackThroughBytes) {
     const ObjectRef empty = AddDictionary(graph, kKind, PrimitiveType::Single, {});
     const ObjectRef map = AddDictionary(graph, kKind, PrimitiveType::Single,
                                         {{AddEnum(graph, kKind, 9), 4.0f}, {AddEnum(graph, kKind, 2), 0.5f}});
-    const auto layout = std::make_shared<const ClassLayout>(ClassLayout{
-        "Demo.Holder", "Demo", {"floats", "kinds", "empty", "map"},
-        {MemberType::SystemClass(ListTypeName(PrimitiveType::Single)), MemberType::SystemClass(ListTypeName(kKind)),
-         MemberType::SystemClass(DictionaryTypeName(kKind, PrimitiveType::Single)),
-         MemberType::SystemClass(DictionaryTypeName(kKind, PrimitiveType::Single))}});
+    const auto layout = std::make_shared<const ClassLayout>(
+        ClassLayout{"Demo.Holder",
+                    "Demo",
+                    {"floats", "kinds", "empty", "map"},
+                    {MemberType::SystemClass(ListTypeName(PrimitiveType::Single)),
+                     MemberType::SystemClass(ListTypeName(kKind)),
+                     MemberType::SystemClass(DictionaryTypeName(kKind, PrimitiveType::Single)),
+                     MemberType::SystemClass(DictionaryTypeName(kKind, PrimitiveType::Single))}});
     graph.root = graph.Add(Object{ClassObject{layout, {floats, kinds, empty, map}}});
 
     const Graph read = ThroughBytes(graph);
@@ -70,8 +73,7 @@ TEST(DotNetTypes, ListsAndDictionariesReadBackThroughBytes) {
         }
         return Value{};
     };
-    EXPECT_EQ(in.List(member("floats"), PrimitiveType::Single, 0),
-              (std::vector<Value>{-1.0f, 0.0f, 12.5f}));
+    EXPECT_EQ(in.List(member("floats"), PrimitiveType::Single, 0), (std::vector<Value>{-1.0f, 0.0f, 12.5f}));
     const auto kindItems = in.List(member("kinds"), kKind, 0);
     ASSERT_EQ(kindItems.size(), 2u);
     EXPECT_EQ(in.Enum(kindItems[0], kKind, 0), 201);
@@ -159,7 +161,8 @@ TEST(DotNetTypes, SchemaFaultsAreReportedAtTheirObject) {
         SchemaReader in(read);
         c.read(in, Value(*read.root));
         ASSERT_TRUE(in.error().has_value()) << c.name;
-        EXPECT_NE(in.error()->reason.find(c.reason), std::string::npos) << c.name << ": " << in.error()->Describe();
+        EXPECT_NE(in.error()->reason.find(c.reason), std::string::npos)
+            << c.name << ": " << in.error()->Describe();
         EXPECT_GT(in.error()->offset, 0u) << c.name;
     }
 }

@@ -32,14 +32,16 @@ TEST(NrbfReader, RejectsFaultsWithTheirOffset) {
     const Rejected cases[] = {
         {"empty input", [](StreamBytes&, std::size_t& at) { at = 0; }, "the stream ends inside the header"},
         {"no header", [](StreamBytes& s, std::size_t& at) { at = 0, s.U8(0x0B); }, "not an NRBF stream"},
-        {"version 2.0", [](StreamBytes& s, std::size_t& at) { at = 9, s.U8(0).I32(0).I32(-1).I32(2).I32(0).U8(11); },
+        {"version 2.0",
+         [](StreamBytes& s, std::size_t& at) { at = 9, s.U8(0).I32(0).I32(-1).I32(2).I32(0).U8(11); },
          "format version 2.0"},
         {"no MessageEnd", [](StreamBytes& s, std::size_t& at) { s.Header(0), at = s.size(); },
          "the stream ends before MessageEnd"},
         {"bytes after MessageEnd",
          [](StreamBytes& s, std::size_t& at) { s.Header(0).U8(0x0B), at = s.size(), s.U8(0); },
          "1 byte after MessageEnd"},
-        {"unknown record type", [](StreamBytes& s, std::size_t& at) { s.Header(0), at = s.size(), s.U8(0x30); },
+        {"unknown record type",
+         [](StreamBytes& s, std::size_t& at) { s.Header(0), at = s.size(), s.U8(0x30); },
          "unknown record type 48"},
         {"remoting record", [](StreamBytes& s, std::size_t& at) { s.Header(0), at = s.size(), s.U8(21); },
          "record type 21 cannot stand between objects"},
@@ -70,7 +72,9 @@ TEST(NrbfReader, RejectsFaultsWithTheirOffset) {
          },
          "an array of 1000000 values with only 5 bytes left"},
         {"a string longer than the bytes left",
-         [](StreamBytes& s, std::size_t& at) { s.Header(1).U8(0x06).I32(1), at = s.size(), s.U8(100).U8('a'); },
+         [](StreamBytes& s, std::size_t& at) {
+             s.Header(1).U8(0x06).I32(1), at = s.size(), s.U8(100).U8('a');
+         },
          "a string of 100 bytes with only 1 byte left"},
         {"a string length of more than 31 bits",
          [](StreamBytes& s, std::size_t& at) {
@@ -95,7 +99,8 @@ TEST(NrbfReader, RejectsFaultsWithTheirOffset) {
              s.Header(1).U8(0x06).I32(1).Lps("a"), at = s.size(), s.U8(0x06).I32(1).Lps("b").U8(0x0B);
          },
          "object id 1 is used again (first at byte offset 17)"},
-        {"object id 0", [](StreamBytes& s, std::size_t& at) { at = s.Header(1).size(), s.U8(0x06).I32(0).Lps("a"); },
+        {"object id 0",
+         [](StreamBytes& s, std::size_t& at) { at = s.Header(1).size(), s.U8(0x06).I32(0).Lps("a"); },
          "object id 0"},
         {"metadata of an unknown class",
          [](StreamBytes& s, std::size_t& at) { at = s.Header(1).size(), s.U8(0x01).I32(1).I32(7).U8(0x0B); },
@@ -106,7 +111,9 @@ TEST(NrbfReader, RejectsFaultsWithTheirOffset) {
          },
          "library id 3 is not declared before its use"},
         {"a Boolean of 2",
-         [](StreamBytes& s, std::size_t& at) { OneMemberClass(s.Header(1), 1, 0).U8(1), at = s.size(), s.U8(2); },
+         [](StreamBytes& s, std::size_t& at) {
+             OneMemberClass(s.Header(1), 1, 0).U8(1), at = s.size(), s.U8(2);
+         },
          "a Boolean of 2"},
         {"a date after 9999",
          [](StreamBytes& s, std::size_t& at) {
@@ -134,7 +141,9 @@ TEST(NrbfReader, RejectsFaultsWithTheirOffset) {
          },
          "more than 1048576 values in one graph"},
         {"invalid UTF-8",
-         [](StreamBytes& s, std::size_t& at) { s.Header(1).U8(0x06).I32(1), at = s.size(), s.Lps("\xC0\x80"); },
+         [](StreamBytes& s, std::size_t& at) {
+             s.Header(1).U8(0x06).I32(1), at = s.size(), s.Lps("\xC0\x80");
+         },
          "a string that is not valid UTF-8"},
         {"an unknown member type",
          [](StreamBytes& s, std::size_t& at) { OneMemberClass(s.Header(1), 1, 9), at = s.size() - 1; },
@@ -148,7 +157,9 @@ TEST(NrbfReader, RejectsFaultsWithTheirOffset) {
          },
          "class T has two members named \"m\""},
         {"a reference to a negative id",
-         [](StreamBytes& s, std::size_t& at) { OneMemberClass(s.Header(1), 1, 2), at = s.size(), s.U8(9).I32(-3); },
+         [](StreamBytes& s, std::size_t& at) {
+             OneMemberClass(s.Header(1), 1, 2), at = s.size(), s.U8(9).I32(-3);
+         },
          "a reference to id -3, which no object may have"},
         {"a two-dimensional array",
          [](StreamBytes& s, std::size_t& at) {
@@ -166,7 +177,8 @@ TEST(NrbfReader, RejectsFaultsWithTheirOffset) {
         const auto read = Read(s.bytes());
         ASSERT_FALSE(read.ok()) << c.name;
         EXPECT_EQ(read.error().offset, at) << c.name << ": " << read.error().Describe();
-        EXPECT_NE(read.error().reason.find(c.reason), std::string::npos) << c.name << ": " << read.error().Describe();
+        EXPECT_NE(read.error().reason.find(c.reason), std::string::npos)
+            << c.name << ": " << read.error().Describe();
     }
 }
 
@@ -236,7 +248,9 @@ TEST(NrbfReader, AcceptsWellFormedVariants) {
              EXPECT_EQ(std::get<ClassObject>(value.body).layout->library, "L");
          }},
         {"a BinaryArray of primitives",
-         [](StreamBytes& s) { s.Header(1).U8(0x07).I32(1).U8(0).I32(1).I32(2).U8(0).U8(8).I32(3).I32(4).U8(0x0B); },
+         [](StreamBytes& s) {
+             s.Header(1).U8(0x07).I32(1).U8(0).I32(1).I32(2).U8(0).U8(8).I32(3).I32(4).U8(0x0B);
+         },
          [](const Graph& graph) {
              const auto& array = std::get<ArrayObject>(graph.objects[graph.root->index].body);
              EXPECT_EQ(array.elementType, MemberType::Primitive(PrimitiveType::Int32));
@@ -257,7 +271,8 @@ TEST(NrbfReader, AcceptsWellFormedVariants) {
          [&](const Graph& graph) { EXPECT_EQ(rootClass(graph).values[0], Value(std::int64_t{5})); }},
         {"strings and nulls in a string array",
          [](StreamBytes& s) {
-             s.Header(1).U8(0x11).I32(1).I32(4).U8(0x0D).U8(2).U8(0x06).I32(2).Lps("z").U8(0x09).I32(2).U8(0x0B);
+             s.Header(1).U8(0x11).I32(1).I32(4).U8(0x0D).U8(2).U8(0x06).I32(2).Lps("z").U8(0x09).I32(2).U8(
+                 0x0B);
          },
          [](const Graph& graph) {
              const auto& array = std::get<ArrayObject>(graph.objects[graph.root->index].body);

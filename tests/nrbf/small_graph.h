@@ -10,7 +10,8 @@ namespace engine::nrbf::testing {
 inline const std::string kLibrary = "Demo";
 inline const EnumType kKind{"Demo.Kind", kLibrary};
 inline const std::string kMscorlib(kSystemLibrary);
-inline const std::string kSingleList = "System.Collections.Generic.List`1[[System.Single, " + kMscorlib + "]]";
+inline const std::string kSingleList =
+    "System.Collections.Generic.List`1[[System.Single, " + kMscorlib + "]]";
 inline const std::string kKindList = "System.Collections.Generic.List`1[[Demo.Kind, Demo]]";
 inline const std::string kMap =
     "System.Collections.Generic.Dictionary`2[[Demo.Kind, Demo],[System.Single, " + kMscorlib + "]]";

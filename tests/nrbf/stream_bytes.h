@@ -9,7 +9,7 @@ namespace engine::nrbf::testing {
 
 // Builds a stream byte by byte, so that tests can spell out records the way the format defines them.
 class StreamBytes {
-public:
+  public:
     StreamBytes& U8(std::uint8_t value) {
         bytes_.push_back(value);
         return *this;
@@ -39,7 +39,7 @@ public:
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     std::size_t size() const { return bytes_.size(); }
 
-private:
+  private:
     StreamBytes& Little(std::uint64_t value, int count) {
         for (int i = 0; i < count; ++i) {
             bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));

@@ -12,12 +12,12 @@
 namespace engine::nrbf {
 namespace {
 
+using testing::kComparer;
 using testing::kKindList;
 using testing::kLibrary;
 using testing::kMap;
 using testing::kPair;
 using testing::kSingleList;
-using testing::kComparer;
 using testing::kWhen;
 using testing::SmallGraph;
 using testing::StreamBytes;
@@ -33,8 +33,8 @@ std::vector<std::uint8_t> ExpectedBytes() {
     // (0 Primitive, 1 String, 4 Class, 2 Object, 3 SystemClass), then the additional infos of those
     // that carry one, then the library id.
     s.U8(0x05).I32(1).Lps("Demo.Box").I32(13);
-    for (const char* member : {"count", "on", "ratio", "money", "big", "when", "name", "again", "kind", "none",
-                               "times", "kinds", "map"}) {
+    for (const char* member : {"count", "on", "ratio", "money", "big", "when", "name", "again", "kind",
+                               "none", "times", "kinds", "map"}) {
         s.Lps(member);
     }
     s.U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(1).U8(1).U8(4).U8(2).U8(3).U8(3).U8(3);
@@ -101,12 +101,13 @@ TEST(NrbfWriter, WritesTheSmallGraphByteForByte) {
     }
 }
 
-TEST(NrbfWriter, PacksNullRunsInArraysAsDotNetDoes) {
+TEST(NrbfWriter, WritesObjectArraysAsDotNetDoes) {
     Graph graph;
     const ObjectRef text = graph.Add(Object{StringObject{"x"}});
     std::vector<Value> elements(300, Null{});
     elements[3] = text;
     elements[5] = text;
+    elements[6] = std::int32_t{5};
     graph.root = graph.Add(Object{ArrayObject{MemberType::Plain(BinaryType::Object), elements}});
     const auto written = Write(graph);
     ASSERT_TRUE(written.ok()) << written.error().Describe();
@@ -114,10 +115,11 @@ TEST(NrbfWriter, PacksNullRunsInArraysAsDotNetDoes) {
     StreamBytes s;
     s.Header(1);
     // ArraySingleObject 1 of 300: three nulls (ObjectNullMultiple256 3), the string, one null
-    // (ObjectNull), the string again by reference, then 294 nulls (ObjectNullMultiple, with an Int32
-    // count, for runs of 256 or more).
+    // (ObjectNull), the string again by reference, an Int32 5 that says its type (MemberPrimitiveTyped),
+    // then 293 nulls (ObjectNullMultiple, with an Int32 count, for runs of 256 or more).
     s.U8(0x10).I32(1).I32(300);
-    s.U8(0x0D).U8(3).U8(0x06).I32(2).Lps("x").U8(0x0A).U8(0x09).I32(2).U8(0x0E).I32(294);
+    s.U8(0x0D).U8(3).U8(0x06).I32(2).Lps("x").U8(0x0A).U8(0x09).I32(2);
+    s.U8(0x08).U8(8).I32(5).U8(0x0E).I32(293);
     s.U8(0x0B);
     EXPECT_EQ(written.value(), s.bytes());
 }

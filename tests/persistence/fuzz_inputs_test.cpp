@@ -18,8 +18,10 @@ using testing::SourceRoot;
 // What the fuzzer's seeds are, so that a change to the format that makes them stale shows here.
 TEST(FuzzInputs, SeedsDecodeAsTheyWereWritten) {
     const std::map<std::string, DecodeStatus> seeds = {
-        {"save.dat", DecodeStatus::Decoded},     {"new-game.dat", DecodeStatus::Decoded},
-        {"cut.dat", DecodeStatus::Damaged},      {"no-object.dat", DecodeStatus::Empty},
+        {"save.dat", DecodeStatus::Decoded},
+        {"new-game.dat", DecodeStatus::Decoded},
+        {"cut.dat", DecodeStatus::Damaged},
+        {"no-object.dat", DecodeStatus::Empty},
         {"not-a-save.dat", DecodeStatus::NotUserData},
     };
     for (const auto& [name, status] : seeds) {
@@ -31,7 +33,11 @@ TEST(FuzzInputs, SeedsDecodeAsTheyWereWritten) {
 
 // Every input the fuzzer ever crashed on stays here, and must now end in a plain result.
 TEST(FuzzInputs, PastCrashesNowEndInAResult) {
-    for (const auto& entry : std::filesystem::directory_iterator(SourceRoot() / "tests" / "persistence" / "fuzz_regressions")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(SourceRoot() / "tests" / "persistence" / "fuzz_regressions")) {
+        if (entry.path().filename() == "README.md") {
+            continue;
+        }
         const auto bytes = ReadBytes(entry.path());
         const auto decoded = DecodeUserData(bytes);
         if (decoded.status == DecodeStatus::Decoded) {

@@ -12,7 +12,7 @@ namespace game::testing {
 // Files in memory, with faults to inject. A crash cuts the write off after a number of bytes and
 // leaves the device dead: every later call fails, as nothing runs after a real crash.
 class MemoryFileSystem final : public engine::FileSystem {
-public:
+  public:
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::optional<std::size_t> crashAfterBytes;
     bool failRead = false;
@@ -21,7 +21,8 @@ public:
 
     bool Exists(const std::string& path) override { return files.contains(path); }
 
-    engine::IoStatus Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) override {
+    engine::IoStatus Read(const std::string& path, std::size_t maxBytes,
+                          std::vector<std::uint8_t>& bytes) override {
         const auto found = files.find(path);
         if (dead_ || failRead || found == files.end()) {
             return {"read " + path + ": failed"};
@@ -72,7 +73,7 @@ public:
         return {};
     }
 
-private:
+  private:
     bool dead_ = false;
 };
 

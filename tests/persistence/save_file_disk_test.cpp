@@ -50,12 +50,13 @@ TEST(SaveFileOnDisk, ADamagedSaveIsKeptBesideTheNewOne) {
     EXPECT_EQ(save.Load().outcome, LoadOutcome::Unusable);
     std::vector<std::string> kept;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        kept.push_back(entry.path().string());
+        if (entry.path() != save.Path()) {
+            kept.push_back(entry.path().string());
+        }
     }
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].rfind(save.Path() + ".broken-", 0), 0u) << kept[0];
     EXPECT_EQ(FileBytes(kept[0]), damaged);
-    ASSERT_TRUE(save.Save(GetStartingUserData()));
     EXPECT_EQ(save.Load().outcome, LoadOutcome::Loaded);
 }
 

@@ -25,7 +25,7 @@ const std::string kPath = "/data/UserData.dat";
 const DateTime kNow = DateTime::FromCivil(2024, 5, 6, 7, 8, 9, DateTimeKind::Local);
 
 class SaveFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::Clear();
         DateTime::SetNowSource([] { return kNow; });
@@ -97,13 +97,15 @@ TEST_F(SaveFileTest, AGraphOfNoObjectStartsANewGameAndLeavesTheFile) {
     const LoadResult result = SaveFile(files, kFolder).Load();
     EXPECT_EQ(result.outcome, LoadOutcome::EmptyGraph);
     EXPECT_EQ(result.data, GetStartingUserData());
-    EXPECT_EQ(Lines(), (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Info, "Game data loaded!"}}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Info, "Game data loaded!"}}));
     EXPECT_EQ(files.files[kPath], empty);
 }
 
 TEST_F(SaveFileTest, AnUnusableSaveIsKeptAsideAndANewGameStarts) {
     const auto saved = Bytes(Played());
-    const auto notAUserData = engine::nrbf::testing::StreamBytes().Header(1).U8(0x06).I32(1).Lps("hi").U8(0x0B).bytes();
+    const auto notAUserData =
+        engine::nrbf::testing::StreamBytes().Header(1).U8(0x06).I32(1).Lps("hi").U8(0x0B).bytes();
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -114,7 +116,11 @@ TEST_F(SaveFileTest, AnUnusableSaveIsKeptAsideAndANewGameStarts) {
     const Case cases[] = {
         {"a cut-off save", std::vector<std::uint8_t>(saved.begin(), saved.begin() + 100), false, false,
          "bytes left"},
-        {"bytes that are no graph", {'h', 'e', 'l', 'l', 'o'}, false, false, "byte offset 0: not an NRBF stream"},
+        {"bytes that are no graph",
+         {'h', 'e', 'l', 'l', 'o'},
+         false,
+         false,
+         "byte offset 0: not an NRBF stream"},
         {"a graph of something else", notAUserData, false, true, "the root is a string, not a UserData"},
         {"a file too large to be a save", std::vector<std::uint8_t>(kMaxSaveFileBytes + 1, 0), false, false,
          "is too large"},
@@ -129,17 +135,20 @@ TEST_F(SaveFileTest, AnUnusableSaveIsKeptAsideAndANewGameStarts) {
 
         EXPECT_EQ(result.outcome, LoadOutcome::Unusable) << c.name;
         EXPECT_EQ(result.data, GetStartingUserData()) << c.name;
-        EXPECT_FALSE(files.files.contains(kPath)) << c.name;
         const std::string aside = kPath + ".broken-20240506-070809";
         EXPECT_EQ(files.files[aside], c.bytes) << c.name;
-        ASSERT_EQ(Log::Entries().size(), c.readable ? 2u : 1u) << c.name;
+        // The new game has its file at once, so a second load finds it.
+        EXPECT_EQ(DecodeUserData(files.files[kPath]).data, GetStartingUserData()) << c.name;
+        ASSERT_EQ(Log::Entries().size(), c.readable ? 3u : 2u) << c.name;
         if (c.readable) {
             EXPECT_EQ(Log::Entries().front().message, "Game data loaded!");
         }
-        const auto& line = Log::Entries().back();
+        const auto& line = Log::Entries()[Log::Entries().size() - 2];
         EXPECT_EQ(line.level, LogLevel::Error) << c.name;
         EXPECT_NE(line.message.find(c.reason), std::string::npos) << c.name << ": " << line.message;
-        EXPECT_NE(line.message.find("kept as " + aside + "; a new game starts"), std::string::npos) << line.message;
+        EXPECT_NE(line.message.find("kept as " + aside + "; a new game starts"), std::string::npos)
+            << line.message;
+        EXPECT_EQ(Log::Entries().back().message, "Game data saved!");
     }
 }
 
@@ -150,6 +159,7 @@ TEST_F(SaveFileTest, AsideNamesNeverReplaceAnEarlierOne) {
         files.files[kPath] = {mark};
         EXPECT_EQ(save.Load().outcome, LoadOutcome::Unusable);
     }
+    EXPECT_EQ(save.Load().outcome, LoadOutcome::Loaded);
     EXPECT_EQ(files.files[kPath + ".broken-20240506-070809"], std::vector<std::uint8_t>{1});
     EXPECT_EQ(files.files[kPath + ".broken-20240506-070809-2"], std::vector<std::uint8_t>{2});
     EXPECT_EQ(files.files[kPath + ".broken-20240506-070809-3"], std::vector<std::uint8_t>{3});
@@ -162,7 +172,8 @@ TEST_F(SaveFileTest, ASaveThatCannotBeMovedAsideStaysWhereItIs) {
     EXPECT_EQ(SaveFile(files, kFolder).Load().outcome, LoadOutcome::Unusable);
     EXPECT_EQ(files.files[kPath], (std::vector<std::uint8_t>{1, 2, 3}));
     ASSERT_EQ(Log::Entries().size(), 1u);
-    EXPECT_NE(Log::Entries()[0].message.find("left in place: rename"), std::string::npos) << Log::Entries()[0].message;
+    EXPECT_NE(Log::Entries()[0].message.find("left in place: rename"), std::string::npos)
+        << Log::Entries()[0].message;
 }
 
 TEST_F(SaveFileTest, AFailedSaveLogsAnErrorAndKeepsThePreviousFile) {
@@ -185,7 +196,8 @@ TEST_F(SaveFileTest, AFailedSaveLogsAnErrorAndKeepsThePreviousFile) {
         c.fault(files);
         EXPECT_FALSE(SaveFile(files, kFolder).Save(Played())) << c.name;
         EXPECT_EQ(files.files[kPath], previous) << c.name;
-        EXPECT_EQ(Lines(), (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Error, c.reason}})) << c.name;
+        EXPECT_EQ(Lines(), (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Error, c.reason}}))
+            << c.name;
     }
 }
 
@@ -203,10 +215,11 @@ TEST_F(SaveFileTest, AFolderThatCannotBeFlushedStillSavesWithAWarning) {
 TEST_F(SaveFileTest, AWriteInterruptedAtAnyByteLeavesALoadableSave) {
     const UserData before = GetStartingUserData();
     const UserData after = Played();
+    const auto beforeBytes = Bytes(before);
     const std::size_t size = Bytes(after).size();
     for (std::size_t cut = 0; cut <= size; ++cut) {
         MemoryFileSystem files;
-        files.files[kPath] = Bytes(before);
+        files.files[kPath] = beforeBytes;
         if (cut < size) {
             files.crashAfterBytes = cut;
         }

@@ -10,7 +10,9 @@
 namespace game {
 namespace {
 
-std::string Seed(const char* name) { return (testing::SourceRoot() / "fuzz" / "corpus" / name).string(); }
+std::string Seed(const char* name) {
+    return (testing::SourceRoot() / "fuzz" / "corpus" / name).string();
+}
 
 struct Inspected {
     int code;
@@ -49,7 +51,8 @@ TEST(SaveInspection, SaysWhereAndWhyAFileFails) {
         {Seed("cut.dat"), InspectView::Graph, 1, Seed("cut.dat") + ": damaged at byte offset "},
         {Seed("not-a-save.dat"), InspectView::Record, 1,
          Seed("not-a-save.dat") + ": not a save: byte offset 17: the root is a string, not a UserData"},
-        {Seed("missing.dat"), InspectView::Record, 2, "open " + Seed("missing.dat") + ": No such file or directory"},
+        {Seed("missing.dat"), InspectView::Record, 2,
+         "open " + Seed("missing.dat") + ": No such file or directory"},
     };
     for (const auto& c : cases) {
         const Inspected result = Inspect(c.path, c.view);

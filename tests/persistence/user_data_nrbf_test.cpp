@@ -27,7 +27,8 @@ UserData FullRecord() {
     data.entities[EntityType::Copper] = Entity{EntityType::Copper, 42, true, 3, 1.5f, 2, 0.0f};
     data.entities[EntityType::Steel] = Entity{EntityType::Steel, -1, true, 1, 60.0f, 0, 0.0f};
     // A type this build does not name keeps its number.
-    data.entities[static_cast<EntityType>(250)] = Entity{static_cast<EntityType>(250), 7, true, 1, 2.0f, 0, 0.0f};
+    data.entities[static_cast<EntityType>(250)] =
+        Entity{static_cast<EntityType>(250), 7, true, 1, 2.0f, 0, 0.0f};
     data.playSoundFx = false;
     data.playMusic = false;
     data.learnStage0Finished = true;
@@ -53,8 +54,9 @@ DecodedUserData ThroughBytes(const nrbf::Graph& graph) {
 }
 
 // The graph of `data` with the root's member list changed by `edit`.
-nrbf::Graph EditRoot(const UserData& data,
-                     const std::function<void(nrbf::Graph&, nrbf::ClassLayout&, std::vector<nrbf::Value>&)>& edit) {
+nrbf::Graph EditRoot(
+    const UserData& data,
+    const std::function<void(nrbf::Graph&, nrbf::ClassLayout&, std::vector<nrbf::Value>&)>& edit) {
     nrbf::Graph graph = UserDataToGraph(data);
     auto& root = std::get<nrbf::ClassObject>(graph.objects[graph.root->index].body);
     auto layout = std::make_shared<nrbf::ClassLayout>(*root.layout);
@@ -115,14 +117,30 @@ TEST(UserData, TheRootRecordsItsFieldsInOrderWithDotNetTypes) {
     const std::string library = "IdleIndustry, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
     EXPECT_EQ(root.layout->name, "IdleIndustry.UserData");
     EXPECT_EQ(root.layout->library, library);
-    const std::vector<std::string> order = {
-        "dateTimeOfPause", "money", "entities", "playSoundFx", "playMusic", "learnStage0Finished",
-        "learnStage1Finished", "learnStage2Finished", "learnStage3Finished", "learnStage4Finished",
-        "learnStage5Finished", "oresFactoryTime", "alloysRemainingTime", "simpleRemainingTime",
-        "smartRemainingTime", "alloyFactEntityType", "alloyFactIsMining", "simpleProductFactEntityType",
-        "simpleProductFactIsMining", "smartProductFactEntityType", "smartProductFactIsMining"};
+    const std::vector<std::string> order = {"dateTimeOfPause",
+                                            "money",
+                                            "entities",
+                                            "playSoundFx",
+                                            "playMusic",
+                                            "learnStage0Finished",
+                                            "learnStage1Finished",
+                                            "learnStage2Finished",
+                                            "learnStage3Finished",
+                                            "learnStage4Finished",
+                                            "learnStage5Finished",
+                                            "oresFactoryTime",
+                                            "alloysRemainingTime",
+                                            "simpleRemainingTime",
+                                            "smartRemainingTime",
+                                            "alloyFactEntityType",
+                                            "alloyFactIsMining",
+                                            "simpleProductFactEntityType",
+                                            "simpleProductFactIsMining",
+                                            "smartProductFactEntityType",
+                                            "smartProductFactIsMining"};
     EXPECT_EQ(root.layout->memberNames, order);
-    const std::string mscorlib = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+    const std::string mscorlib =
+        "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
     const std::string entityType = "IdleIndustry.EntityType, " + library;
     EXPECT_EQ(root.layout->memberTypes[0], nrbf::MemberType::Primitive(nrbf::PrimitiveType::DateTime));
     EXPECT_EQ(root.layout->memberTypes[2],
@@ -134,7 +152,8 @@ TEST(UserData, TheRootRecordsItsFieldsInOrderWithDotNetTypes) {
     EXPECT_EQ(root.layout->memberTypes[15],
               nrbf::MemberType::SystemClass("System.Collections.Generic.List`1[[" + entityType + "]]"));
     EXPECT_EQ(root.layout->memberTypes[16],
-              nrbf::MemberType::SystemClass("System.Collections.Generic.List`1[[System.Boolean, " + mscorlib + "]]"));
+              nrbf::MemberType::SystemClass("System.Collections.Generic.List`1[[System.Boolean, " + mscorlib +
+                                            "]]"));
 }
 
 TEST(UserData, TwoDecodesGiveIndependentRecords) {
@@ -181,9 +200,10 @@ TEST(UserData, RecordsOfTheWrongShapeAreRefused) {
         DecodeStatus status;
         const char* reason;
     };
-    const auto edited = [](std::function<void(nrbf::Graph&, nrbf::ClassLayout&, std::vector<nrbf::Value>&)> edit) {
-        return [edit] { return EditRoot(FullRecord(), edit); };
-    };
+    const auto edited =
+        [](std::function<void(nrbf::Graph&, nrbf::ClassLayout&, std::vector<nrbf::Value>&)> edit) {
+            return [edit] { return EditRoot(FullRecord(), edit); };
+        };
     const Case cases[] = {
         {"the graph of a null object", [] { return nrbf::Graph{}; }, DecodeStatus::Empty, ""},
         {"a string at the root",
@@ -198,8 +218,7 @@ TEST(UserData, RecordsOfTheWrongShapeAreRefused) {
          DecodeStatus::NotUserData, "the root is an instance of IdleIndustry.Settings, not a UserData"},
         {"money missing", edited([](auto&, auto& layout, auto& values) { Erase(layout, values, "money"); }),
          DecodeStatus::Damaged, "IdleIndustry.UserData has no member money"},
-        {"money stored as Int32",
-         edited([](auto&, auto& layout, auto& values) {
+        {"money stored as Int32", edited([](auto&, auto& layout, auto& values) {
              const std::size_t i = IndexOf(layout, "money");
              layout.memberTypes[i] = nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32);
              values[i] = std::int32_t{150};
@@ -212,11 +231,11 @@ TEST(UserData, RecordsOfTheWrongShapeAreRefused) {
              instance.values[1] = std::int32_t{2};
          }),
          DecodeStatus::Damaged, "the lists of the alloy line differ in length: 3 types, 2 flags, 3 times"},
-        {"a null entity",
-         edited([](nrbf::Graph& graph, auto&, auto&) {
+        {"a null entity", edited([](nrbf::Graph& graph, auto&, auto&) {
              for (auto& object : graph.objects) {
                  auto* instance = std::get_if<nrbf::ClassObject>(&object.body);
-                 if (instance != nullptr && instance->layout->memberNames == std::vector<std::string>{"key", "value"} &&
+                 if (instance != nullptr &&
+                     instance->layout->memberNames == std::vector<std::string>{"key", "value"} &&
                      instance->layout->memberTypes[1].binaryType == nrbf::BinaryType::Class) {
                      instance->values[1] = nrbf::Null{};
                  }
@@ -227,7 +246,8 @@ TEST(UserData, RecordsOfTheWrongShapeAreRefused) {
     for (const auto& c : cases) {
         const DecodedUserData decoded = ThroughBytes(c.build());
         EXPECT_EQ(decoded.status, c.status) << c.name << ": " << decoded.error.Describe();
-        EXPECT_NE(decoded.error.reason.find(c.reason), std::string::npos) << c.name << ": " << decoded.error.Describe();
+        EXPECT_NE(decoded.error.reason.find(c.reason), std::string::npos)
+            << c.name << ": " << decoded.error.Describe();
     }
 }
 

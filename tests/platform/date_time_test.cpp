@@ -26,8 +26,8 @@ TEST(DateTime, CivilDatesMatchDotNetTicks) {
         {9999, 12, 31, 23, 59, 59, DateTime::kMaxTicks - 9'999'999},
     };
     for (const auto& c : cases) {
-        const DateTime date = DateTime::FromCivil(c.year, c.month, c.day, c.hour, c.minute, c.second,
-                                                  DateTimeKind::Local);
+        const DateTime date =
+            DateTime::FromCivil(c.year, c.month, c.day, c.hour, c.minute, c.second, DateTimeKind::Local);
         EXPECT_EQ(date.Ticks(), c.ticks) << c.year;
         EXPECT_EQ(date.Kind(), DateTimeKind::Local);
         EXPECT_EQ(date.Year(), c.year);
@@ -54,7 +54,8 @@ TEST(DateTime, SecondsBetweenIgnoresKindsAndKeepsTheSign) {
     const DateTime later = DateTime::FromCivil(2024, 3, 2, 0, 1, 30, DateTimeKind::Utc);
     EXPECT_DOUBLE_EQ(SecondsBetween(earlier, later), 150.0);
     EXPECT_DOUBLE_EQ(SecondsBetween(later, earlier), -150.0);
-    EXPECT_DOUBLE_EQ(SecondsBetween(DateTime(0, DateTimeKind::Local), DateTime(5, DateTimeKind::Local)), 5e-7);
+    EXPECT_DOUBLE_EQ(SecondsBetween(DateTime(0, DateTimeKind::Local), DateTime(5, DateTimeKind::Local)),
+                     5e-7);
 }
 
 TEST(DateTime, NowComesFromTheSourceTestsSet) {
@@ -68,7 +69,7 @@ TEST(DateTime, NowComesFromTheSourceTestsSet) {
 
 // Sets the process time zone for one test and puts the old one back.
 class ScopedTimeZone {
-public:
+  public:
     explicit ScopedTimeZone(const char* zone) {
         if (const char* old = std::getenv("TZ")) {
             old_ = old;
@@ -85,7 +86,7 @@ public:
         tzset();
     }
 
-private:
+  private:
     std::optional<std::string> old_;
 };
 

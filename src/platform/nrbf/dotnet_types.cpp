@@ -7,24 +7,6 @@ namespace engine::nrbf {
 
 namespace {
 
-const char* PrimitiveTypeName(PrimitiveType type) {
-    switch (type) {
-        case PrimitiveType::Boolean:
-            return "System.Boolean";
-        case PrimitiveType::Double:
-            return "System.Double";
-        case PrimitiveType::Int32:
-            return "System.Int32";
-        case PrimitiveType::Int64:
-            return "System.Int64";
-        case PrimitiveType::Single:
-            return "System.Single";
-        case PrimitiveType::DateTime:
-            return "System.DateTime";
-    }
-    return "?";
-}
-
 struct NamedType {
     std::string name;
     std::string library;
@@ -32,7 +14,7 @@ struct NamedType {
 
 NamedType NameOf(const DotNetType& type) {
     if (const auto* primitive = std::get_if<PrimitiveType>(&type)) {
-        return {PrimitiveTypeName(*primitive), ""};
+        return {std::string("System.") + PrimitiveName(*primitive), ""};
     }
     if (const auto* enumType = std::get_if<EnumType>(&type)) {
         return {enumType->name, enumType->library};
@@ -42,10 +24,13 @@ NamedType NameOf(const DotNetType& type) {
 }
 
 MemberType ClassMemberType(std::string name, const std::string& library) {
-    return library.empty() ? MemberType::SystemClass(std::move(name)) : MemberType::Class(std::move(name), library);
+    return library.empty() ? MemberType::SystemClass(std::move(name))
+                           : MemberType::Class(std::move(name), library);
 }
 
-std::string GenericArguments(const DotNetType& first) { return "[[" + AssemblyQualifiedName(first) + "]]"; }
+std::string GenericArguments(const DotNetType& first) {
+    return "[[" + AssemblyQualifiedName(first) + "]]";
+}
 
 std::string GenericArguments(const DotNetType& first, const DotNetType& second) {
     return "[[" + AssemblyQualifiedName(first) + "],[" + AssemblyQualifiedName(second) + "]]";
@@ -59,12 +44,12 @@ std::shared_ptr<const ClassLayout> SystemLayout(std::string name, std::vector<st
 
 // The bucket counts .NET's hash tables take, smallest first.
 constexpr std::array<std::int32_t, 72> kPrimes = {
-    3,       7,       11,      17,      23,      29,      37,      47,      59,      71,      89,      107,
-    131,     163,     197,     239,     293,     353,     431,     521,     631,     761,     919,     1103,
-    1327,    1597,    1931,    2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
-    12143,   14591,   17519,   21023,   25229,   30293,   36353,   43627,   52361,   62851,   75431,   90523,
-    108631,  130363,  156437,  187751,  225307,  270371,  324449,  389357,  467237,  560689,  672827,  807403,
-    968897,  1162687, 1395263, 1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369,
+    3,      7,       11,      17,      23,      29,      37,      47,      59,      71,      89,      107,
+    131,    163,     197,     239,     293,     353,     431,     521,     631,     761,     919,     1103,
+    1327,   1597,    1931,    2333,    2801,    3371,    4049,    4861,    5839,    7013,    8419,    10103,
+    12143,  14591,   17519,   21023,   25229,   30293,   36353,   43627,   52361,   62851,   75431,   90523,
+    108631, 130363,  156437,  187751,  225307,  270371,  324449,  389357,  467237,  560689,  672827,  807403,
+    968897, 1162687, 1395263, 1674319, 2009191, 2411033, 2893249, 3471899, 4166287, 4999559, 5999471, 7199369,
 };
 
 bool IsPrime(std::int64_t candidate) {
@@ -167,11 +152,13 @@ ObjectRef AddDictionary(Graph& graph, const EnumType& key, const DotNetType& val
         pairs.push_back(graph.Add(Object{ClassObject{pairLayout, {entryKey, entryValue}, true}}));
     }
     const auto count = static_cast<std::int32_t>(entries.size());
-    const ObjectRef array = graph.Add(Object{ArrayObject{MemberType::SystemClass(pairName), std::move(pairs)}});
+    const ObjectRef array =
+        graph.Add(Object{ArrayObject{MemberType::SystemClass(pairName), std::move(pairs)}});
     auto layout = SystemLayout(
         name, {"Version", "Comparer", "HashSize", "KeyValuePairs"},
         {int32, MemberType::SystemClass(comparerName), int32, MemberType::SystemClass(pairName + "[]")});
-    return graph.Add(Object{ClassObject{std::move(layout), {count, comparer, DictionaryHashSize(entries.size()), array}}});
+    return graph.Add(
+        Object{ClassObject{std::move(layout), {count, comparer, DictionaryHashSize(entries.size()), array}}});
 }
 
 }  // namespace engine::nrbf

@@ -7,25 +7,9 @@ namespace engine::nrbf {
 
 namespace {
 
-const char* PrimitiveName(PrimitiveType type) {
-    switch (type) {
-        case PrimitiveType::Boolean:
-            return "Boolean";
-        case PrimitiveType::Double:
-            return "Double";
-        case PrimitiveType::Int32:
-            return "Int32";
-        case PrimitiveType::Int64:
-            return "Int64";
-        case PrimitiveType::Single:
-            return "Single";
-        case PrimitiveType::DateTime:
-            return "DateTime";
-    }
-    return "?";
+bool EndsWithArrayBrackets(std::string_view name) {
+    return name.size() > 2 && name.ends_with("[]");
 }
-
-bool EndsWithArrayBrackets(std::string_view name) { return name.size() > 2 && name.ends_with("[]"); }
 
 // A class-typed member named "T[]" holds an array of T; any other holds a class instance of the same
 // library kind (a system class, or one of a user library).
@@ -45,6 +29,24 @@ bool FitsClassType(const MemberType& type, const Object& object) {
 }
 
 }  // namespace
+
+const char* PrimitiveName(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Boolean:
+            return "Boolean";
+        case PrimitiveType::Double:
+            return "Double";
+        case PrimitiveType::Int32:
+            return "Int32";
+        case PrimitiveType::Int64:
+            return "Int64";
+        case PrimitiveType::Single:
+            return "Single";
+        case PrimitiveType::DateTime:
+            return "DateTime";
+    }
+    return "?";
+}
 
 MemberType MemberType::Primitive(PrimitiveType type) {
     MemberType member;

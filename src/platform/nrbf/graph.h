@@ -29,6 +29,9 @@ enum class PrimitiveType : std::uint8_t {
     DateTime = 13,
 };
 
+// "Int32", "DateTime": the name .NET gives the type after "System.".
+const char* PrimitiveName(PrimitiveType type);
+
 // How a member is declared, numbered as in the stream (BinaryTypeEnumeration).
 enum class BinaryType : std::uint8_t {
     Primitive = 0,

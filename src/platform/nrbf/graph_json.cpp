@@ -47,8 +47,8 @@ nlohmann::ordered_json ValuesToJson(const std::vector<Value>& values) {
 
 nlohmann::ordered_json DateToJson(DateTime date) {
     char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%07lld", date.Year(), date.Month(), date.Day(),
-                  date.Hour(), date.Minute(), date.Second(),
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%07lld", date.Year(), date.Month(),
+                  date.Day(), date.Hour(), date.Minute(), date.Second(),
                   static_cast<long long>(date.Ticks() % DateTime::kTicksPerSecond));
     return {{"ticks", date.Ticks()}, {"kind", KindName(date.Kind())}, {"text", text}};
 }
@@ -74,8 +74,9 @@ nlohmann::ordered_json GraphToJson(const Graph& graph) {
         }
         objects.push_back(std::move(entry));
     }
-    return {{"root", graph.root ? nlohmann::ordered_json(graph.root->index) : nlohmann::ordered_json(nullptr)},
-            {"objects", std::move(objects)}};
+    return {
+        {"root", graph.root ? nlohmann::ordered_json(graph.root->index) : nlohmann::ordered_json(nullptr)},
+        {"objects", std::move(objects)}};
 }
 
 }  // namespace engine::nrbf

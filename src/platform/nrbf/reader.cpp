@@ -18,7 +18,9 @@ namespace {
 
 using wire::RecordType;
 
-std::string Bytes(std::size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
+std::string Bytes(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
 
 bool IsValidUtf8(std::span<const std::uint8_t> text) {
     std::size_t i = 0;
@@ -123,7 +125,7 @@ bool IsObjectRecord(std::uint8_t type) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     Result<Graph> Run() {
@@ -135,7 +137,7 @@ public:
         return *error_;
     }
 
-private:
+  private:
     // Where a value waits for the object a MemberReference names.
     struct Pending {
         std::uint32_t object;
@@ -230,8 +232,8 @@ private:
         }
         std::span<const std::uint8_t> text;
         if (length > Remaining()) {
-            return Fail(start, std::string(what) + " of " + Bytes(length) + " with only " + Bytes(Remaining()) +
-                                   " left");
+            return Fail(start, std::string(what) + " of " + Bytes(length) + " with only " +
+                                   Bytes(Remaining()) + " left");
         }
         Take(length, what, text);
         if (!IsValidUtf8(text)) {
@@ -257,7 +259,7 @@ private:
                 return true;
             default:
                 return Fail(pos_ - 1, (code >= 2 && code <= 18 ? "unsupported primitive type "
-                                                                : "unknown primitive type ") +
+                                                               : "unknown primitive type ") +
                                           std::to_string(code));
         }
     }
@@ -450,11 +452,12 @@ private:
             }
             const auto found = layoutsById_.find(metadataId);
             if (found == layoutsById_.end()) {
-                return Fail(start, "a class record reuses the metadata of object " + std::to_string(metadataId) +
-                                       ", which no earlier class record has");
+                return Fail(start, "a class record reuses the metadata of object " +
+                                       std::to_string(metadataId) + ", which no earlier class record has");
             }
             layout = found->second;
-        } else if (!ReadClassMetadata(type == RecordType::SystemClassWithMembersAndTypes, start, id, layout)) {
+        } else if (!ReadClassMetadata(type == RecordType::SystemClassWithMembersAndTypes, start, id,
+                                      layout)) {
             return false;
         }
         index = graph_.Add(Object{ClassObject{layout, {}, nested}, start}).index;
@@ -466,7 +469,8 @@ private:
         }
         const std::size_t count = layout->memberTypes.size();
         if (count > Remaining()) {
-            return Fail(start, std::to_string(count) + " member values with only " + Bytes(Remaining()) + " left");
+            return Fail(start,
+                        std::to_string(count) + " member values with only " + Bytes(Remaining()) + " left");
         }
         if (!CountValues(count, start)) {
             return false;
@@ -622,7 +626,8 @@ private:
             return false;
         }
         if (!Fits(declared, graph_.objects[index])) {
-            return Fail(start, KindOf(graph_.objects[index]) + " where " + Describe(declared) + " is declared");
+            return Fail(start,
+                        KindOf(graph_.objects[index]) + " where " + Describe(declared) + " is declared");
         }
         out = ObjectRef{index};
         return true;
@@ -675,8 +680,8 @@ private:
             return Fail(at, "a negative array length of " + std::to_string(length));
         }
         if (static_cast<std::size_t>(length) > Remaining() / PrimitiveSize(type)) {
-            return Fail(at, "an array of " + std::to_string(length) + " values with only " + Bytes(Remaining()) +
-                                " left");
+            return Fail(at, "an array of " + std::to_string(length) + " values with only " +
+                                Bytes(Remaining()) + " left");
         }
         return true;
     }
@@ -786,8 +791,8 @@ private:
             const MemberType& declared = DeclaredType(owner, pending.index);
             const Object& target = graph_.objects[found->second];
             if (!Fits(declared, target)) {
-                return Fail(pending.offset, "a reference to " + KindOf(target) + " where " + Describe(declared) +
-                                                " is declared");
+                return Fail(pending.offset, "a reference to " + KindOf(target) + " where " +
+                                                Describe(declared) + " is declared");
             }
             MutableValuesOf(owner)[pending.index] = ObjectRef{found->second};
         }
@@ -838,8 +843,9 @@ private:
                     const std::uint32_t done = step.object;
                     height[done] = step.tallestChild + 1;
                     if (height[done] > kMaxDepth) {
-                        return Fail(graph_.objects[done].offset,
-                                    "objects nest deeper than " + std::to_string(kMaxDepth) + " below this one");
+                        return Fail(
+                            graph_.objects[done].offset,
+                            "objects nest deeper than " + std::to_string(kMaxDepth) + " below this one");
                     }
                     state[done] = kDone;
                     path.pop_back();
@@ -875,6 +881,8 @@ private:
 
 }  // namespace
 
-Result<Graph> Read(std::span<const std::uint8_t> bytes) { return Reader(bytes).Run(); }
+Result<Graph> Read(std::span<const std::uint8_t> bytes) {
+    return Reader(bytes).Run();
+}
 
 }  // namespace engine::nrbf

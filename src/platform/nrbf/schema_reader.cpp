@@ -40,7 +40,9 @@ void SchemaReader::Fail(std::size_t offset, std::string reason) {
     }
 }
 
-std::size_t SchemaReader::OffsetOf(ObjectRef object) const { return graph_.objects[object.index].offset; }
+std::size_t SchemaReader::OffsetOf(ObjectRef object) const {
+    return graph_.objects[object.index].offset;
+}
 
 const ClassObject& SchemaReader::ClassAt(ObjectRef object) const {
     return std::get<ClassObject>(graph_.objects[object.index].body);
@@ -54,7 +56,8 @@ std::optional<ObjectRef> SchemaReader::Instance(const Value& value, std::string_
     if (const auto* ref = std::get_if<ObjectRef>(&value)) {
         if (const Object* object = graph_.Find(*ref)) {
             const auto* instance = std::get_if<ClassObject>(&object->body);
-            if (instance != nullptr && instance->layout->name == name && instance->layout->library == library) {
+            if (instance != nullptr && instance->layout->name == name &&
+                instance->layout->library == library) {
                 return *ref;
             }
             if (instance != nullptr && instance->layout->name == name) {

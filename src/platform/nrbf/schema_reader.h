@@ -37,7 +37,7 @@ constexpr PrimitiveType PrimitiveTypeFor() {
 // of the object it was found in; after it every read returns an empty value, so a caller reads on and
 // checks error() once at the end.
 class SchemaReader {
-public:
+  public:
     explicit SchemaReader(const Graph& graph) : graph_(graph) {}
 
     const std::optional<Error>& error() const { return error_; }
@@ -50,7 +50,8 @@ public:
 
     // A member's value, checked against the declared type; nullptr when it is missing (a fault unless
     // `optional`) or declared as something else.
-    const Value* Member(ObjectRef object, std::string_view name, const MemberType& type, bool optional = false);
+    const Value* Member(ObjectRef object, std::string_view name, const MemberType& type,
+                        bool optional = false);
 
     template <typename T>
     T Primitive(ObjectRef object, std::string_view name) {
@@ -79,7 +80,7 @@ public:
 
     std::size_t OffsetOf(ObjectRef object) const;
 
-private:
+  private:
     const ClassObject& ClassAt(ObjectRef object) const;
 
     const Graph& graph_;

@@ -18,7 +18,7 @@ namespace {
 using wire::RecordType;
 
 class Writer {
-public:
+  public:
     explicit Writer(const Graph& graph) : graph_(graph), ids_(graph.objects.size(), 0) {}
 
     Result<std::vector<std::uint8_t>> Run() {
@@ -46,7 +46,7 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     void Fail(std::string reason) {
         if (!error_) {
             error_ = Error{out_.size(), std::move(reason)};
@@ -367,6 +367,8 @@ private:
 
 }  // namespace
 
-Result<std::vector<std::uint8_t>> Write(const Graph& graph) { return Writer(graph).Run(); }
+Result<std::vector<std::uint8_t>> Write(const Graph& graph) {
+    return Writer(graph).Run();
+}
 
 }  // namespace engine::nrbf
