@@ -144,6 +144,7 @@ int Run(Engine& engine, const WindowOptions& options, std::optional<InputReplay>
         clock.Restart();
         pacer.Restart();
     };
+    const AppEventFilter appEvents(engine, input);
 
     float runTime = 0;  // what the script's times count, background included
     int loops = 0;
