@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 
-#include "audio/sound_manager.h"
 #include "core/storage.h"
-#include "platform/log.h"
 #include "production/factory_item.h"
+#include "production/sound_probe.h"
 #include "support/factory_line.h"
 #include "support/log_lines.h"
 #include "support/store_fixture.h"
@@ -13,39 +12,23 @@
 namespace game {
 namespace {
 
-// A line of three slots costing 100 each, the first open from the start, and a
-// sound manager whose open and blocked sounds leave an object named after their
-// clip.
+// A line of three slots costing 100 each, the first open from the start, and a sound manager that
+// tells which sound an action played.
 struct FactoryItemTest : testing::Test {
     engine::Engine engine;
     Storage* storage = nullptr;
     testing_support::FactoryLine line;
+    std::optional<SoundProbe> sounds;
 
     void SetUp() override {
         testing_support::StoreBuilder builder(engine);
         builder.Template<Alloy>(EntityType::Steel, true);
         storage = &builder.Build();
         line = testing_support::BuildFactoryLine(engine, {.products = {EntityType::Steel}, .slotCount = 3});
-        auto& sounds = engine.GetScene().CreateObject("Sounds").AddComponent<SoundManager>();
-        sounds.openClickClips = {Clip("open")};
-        sounds.blockClickClips = {Clip("block")};
+        sounds.emplace(engine);
     }
-
-    static engine::AudioClipRef Clip(const char* name) {
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = name;
-        clip->lengthSeconds = 1;
-        return clip;
-    }
-    bool Played(const char* clip) {
-        return engine.GetScene().FindObject(std::string("SoundFX") + clip) != nullptr;
-    }
-    static long Saves() {
-        const auto& entries = engine::Log::Entries();
-        return std::count_if(entries.begin(), entries.end(), [](const engine::LogEntry& entry) {
-            return entry.message == "Game data saved!";
-        });
-    }
+    bool Played(const char* sound) const { return sounds->Played(sound); }
+    static long Saves() { return testing_support::CountLogLines("Game data saved!"); }
 };
 
 TEST_F(FactoryItemTest, MoneyEqualToThePriceOpensTheSlotRevealsTheNextAndSaves) {
