@@ -18,6 +18,13 @@ engine::SceneObject& Node(engine::Scene& scene, engine::SceneObject* parent, con
     return object;
 }
 
+engine::SceneObject& HiddenNode(engine::Scene& scene, engine::SceneObject* parent, const std::string& name,
+                                const Place& place) {
+    engine::SceneObject& object = Node(scene, parent, name, place);
+    object.SetActive(false);
+    return object;
+}
+
 engine::Image& Picture(engine::SceneObject& object, engine::PictureRef picture, engine::Color color,
                        bool sliced) {
     auto& image = object.AddComponent<engine::Image>();
@@ -47,14 +54,21 @@ engine::TextLabel& Label(engine::Scene& scene, engine::SceneObject& parent, cons
     return label;
 }
 
-ButtonParts MakeButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
-                       const Place& place, engine::Color color, const std::string& caption,
-                       engine::PictureRef icon, const LabelStyle& style) {
+ButtonParts BareButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
+                       const Place& place, engine::Color color) {
     ButtonParts parts;
     engine::SceneObject& object = Node(scene, &parent, name, place);
     parts.background = &Picture(object, art::Controls().panel, color, true);
     parts.button = &object.AddComponent<engine::Button>();
     parts.button->targetGraphic = parts.background;
+    return parts;
+}
+
+ButtonParts MakeButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
+                       const Place& place, engine::Color color, const std::string& caption,
+                       engine::PictureRef icon, const LabelStyle& style) {
+    ButtonParts parts = BareButton(scene, parent, name, place, color);
+    engine::SceneObject& object = parts.button->GetSceneObject();
     const engine::Vec2 size = object.GetRectTransform()->GetSize();
     if (icon != nullptr) {
         const float side = std::min(size.x, size.y) * 0.7f;
