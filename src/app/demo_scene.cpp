@@ -32,7 +32,9 @@ using engine::Vec2;
 // [SECTION] Pictures drawn by code
 
 std::uint32_t Rgba(float r, float g, float b, float a) {
-    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto byte = [](float v) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     return (byte(r) << 24) | (byte(g) << 16) | (byte(b) << 8) | byte(a);
 }
 
@@ -46,7 +48,8 @@ PictureRef Paint(std::string name, int width, int height, Shade shade) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             // Pixel centres, with y up, relative to the middle of the picture.
-            const Vec2 p{static_cast<float>(x) + 0.5f - width / 2.0f, height / 2.0f - static_cast<float>(y) - 0.5f};
+            const Vec2 p{static_cast<float>(x) + 0.5f - width / 2.0f,
+                         height / 2.0f - static_cast<float>(y) - 0.5f};
             picture->pixels[static_cast<std::size_t>(y * width + x)] = shade(p);
         }
     }
@@ -72,7 +75,8 @@ PictureRef RoundedPanel(int size, int radius) {
 
 PictureRef Disc(int size) {
     return Paint("disc", size, size, [&](Vec2 p) {
-        const float shine = std::clamp(1.0f - (p - Vec2{-size * 0.15f, size * 0.15f}).Length() / size, 0.6f, 1.0f);
+        const float shine =
+            std::clamp(1.0f - (p - Vec2{-size * 0.15f, size * 0.15f}).Length() / size, 0.6f, 1.0f);
         return Rgba(shine, shine, shine, Coverage(p.Length() - size / 2.0f + 1));
     });
 }
@@ -154,7 +158,8 @@ class PinchZoom : public engine::Behaviour, public engine::PointerHandler {
   private:
     float Gap() const {
         const engine::Input& input = GetEngine().GetInput();
-        return input.TouchCount() == 2 ? (input.GetTouch(0).position - input.GetTouch(1).position).Length() : 0;
+        return input.TouchCount() == 2 ? (input.GetTouch(0).position - input.GetTouch(1).position).Length()
+                                       : 0;
     }
     float lastGap_ = 0;
 };
@@ -221,7 +226,10 @@ class DemoController : public engine::Behaviour {
             {"frames", GetEngine().GetClock().FrameCount()},
             {"button", {{"clicks", taps}, {"disabledClicks", disabledTaps}}},
             {"slider", {{"value", slider->GetValue()}}},
-            {"pinch", {{"twoFingerPresses", pinch->twoFingerPresses}, {"steps", pinch->steps}, {"scale", pinch->scale}}},
+            {"pinch",
+             {{"twoFingerPresses", pinch->twoFingerPresses},
+              {"steps", pinch->steps},
+              {"scale", pinch->scale}}},
             {"scroll", {{"normalizedY", scroll->GetNormalizedPosition().y}, {"glideFrames", glideFrames}}},
             {"background", {{"pauses", pauses}, {"resumes", resumes}}},
         };
@@ -288,8 +296,8 @@ class Builder {
         label.alignment = align;
         return label;
     }
-    engine::Button& Button(SceneObject* parent, std::string name, Vec2 centre, Vec2 size, const PictureRef& panel,
-                           Color color, std::string text) {
+    engine::Button& Button(SceneObject* parent, std::string name, Vec2 centre, Vec2 size,
+                           const PictureRef& panel, Color color, std::string text) {
         SceneObject& object = Place(parent, std::move(name), centre, size);
         auto& button = object.AddComponent<engine::Button>();
         button.targetGraphic = &Picture(object, color, panel, Image::Type::Sliced);
@@ -327,14 +335,16 @@ void BuildDemoScene(engine::Engine& engine) {
     title.alignment = TextLabel::Align::Left;
 
     // Buttons: a working one and a disabled one in its disabled colour.
-    auto& tap = make.Button(&root, "TapButton", {290, 1690}, {460, 150}, panel, {0.22f, 0.50f, 0.95f, 1}, "Tap me");
+    auto& tap =
+        make.Button(&root, "TapButton", {290, 1690}, {460, 150}, panel, {0.22f, 0.50f, 0.95f, 1}, "Tap me");
     tap.onClick.AddSceneListener<DemoController>(&controller, [](DemoController& c) { c.OnTap(); });
-    auto& disabled =
-        make.Button(&root, "DisabledButton", {790, 1690}, {460, 150}, panel, {0.22f, 0.50f, 0.95f, 1}, "Disabled");
+    auto& disabled = make.Button(&root, "DisabledButton", {790, 1690}, {460, 150}, panel,
+                                 {0.22f, 0.50f, 0.95f, 1}, "Disabled");
     disabled.SetInteractable(false);
-    disabled.onClick.AddSceneListener<DemoController>(&controller, [](DemoController& c) { ++c.disabledTaps; });
-    controller.tapsLabel =
-        &make.Label(make.Place(&root, "Taps", {290, 1570}, {460, 60}), "Taps: 0", 40, ink, TextLabel::Align::Left);
+    disabled.onClick.AddSceneListener<DemoController>(&controller,
+                                                      [](DemoController& c) { ++c.disabledTaps; });
+    controller.tapsLabel = &make.Label(make.Place(&root, "Taps", {290, 1570}, {460, 60}), "Taps: 0", 40, ink,
+                                       TextLabel::Align::Left);
 
     // A progress bar: a sliced track and a filled bar.
     SceneObject& track = make.Place(&root, "ProgressTrack", {540, 1460}, {880, 56});
@@ -356,7 +366,8 @@ void BuildDemoScene(engine::Engine& engine) {
     slider.handleRect = handle.GetRectTransform();
     slider.SetValue(0.3f);
     controller.slider = &slider;
-    controller.sliderLabel = &make.Label(make.Place(&root, "SliderValue", {540, 1370}, {800, 60}), "", 36, ink);
+    controller.sliderLabel =
+        &make.Label(make.Place(&root, "SliderValue", {540, 1370}, {800, 60}), "", 36, ink);
 
     // The same picture in colour, half grey and grey through the material parameter.
     const float greys[3] = {0, 0.5f, 1};

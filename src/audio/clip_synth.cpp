@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kPeak = 0.8;       // of full scale, leaving headroom for the mixer
+constexpr double kPeak = 0.8;        // of full scale, leaving headroom for the mixer
 constexpr double kEdgeFade = 0.005;  // seconds faded at both ends so nothing clicks
 
 enum class Wave { Sine, Triangle, Soft, Noise };
@@ -26,16 +26,16 @@ class Track {
     double Length() const { return static_cast<double>(samples_.size()) / rate_; }
 
     // A note with a short attack and an exponential decay with time constant `decay` (0: held).
-    void Note(double start, double duration, double frequency, double amplitude, Wave wave,
-              double decay = 0, double attack = 0.004, double endFrequency = 0) {
+    void Note(double start, double duration, double frequency, double amplitude, Wave wave, double decay = 0,
+              double attack = 0.004, double endFrequency = 0) {
         const auto first = static_cast<std::size_t>(std::max(0.0, start) * rate_);
         const auto count = static_cast<std::size_t>(duration * rate_);
         const double release = std::min(0.02, duration / 4);
         double phase = 0;
         for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
             const double t = static_cast<double>(i) / rate_;
-            const double f = endFrequency > 0 ? frequency * std::pow(endFrequency / frequency, t / duration)
-                                              : frequency;
+            const double f =
+                endFrequency > 0 ? frequency * std::pow(endFrequency / frequency, t / duration) : frequency;
             phase += f / rate_;
             double envelope = std::min(1.0, t / attack) * std::min(1.0, (duration - t) / release);
             if (decay > 0) {
@@ -188,7 +188,8 @@ engine::AudioClipRef Music(int index, int rate) {
             track.Note(start, 4 * beat, Midi(ScaleNote(style, chord + 2 * voice)), 0.06, Wave::Sine, 0, 0.3);
         }
         for (int step = 0; step < 8; ++step) {  // an arpeggio in eighths
-            const int tone = chord + 2 * std::array<int, 4>{0, 1, 2, 1}[static_cast<std::size_t>(step % 4)] + 7;
+            const int tone =
+                chord + 2 * std::array<int, 4>{0, 1, 2, 1}[static_cast<std::size_t>(step % 4)] + 7;
             track.Note(start + step * beat / 2, beat / 2, Midi(ScaleNote(style, tone)), 0.07, Wave::Triangle,
                        0.15);
         }
@@ -223,7 +224,7 @@ engine::AudioClipRef Music(int index, int rate) {
 }  // namespace
 
 std::vector<engine::AudioClipRef> SynthesizeInterfaceSounds(int sampleRate) {
-    return {Click(sampleRate), Money(sampleRate), Open(sampleRate),
+    return {Click(sampleRate), Money(sampleRate),   Open(sampleRate),
             Block(sampleRate), Upgrade(sampleRate), Close(sampleRate)};
 }
 

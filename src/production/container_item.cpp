@@ -72,6 +72,7 @@ void ContainerItem::OpenItem() {
     sections.ShowMainBtns();
     sections.ShowMarketBtns();
     Analitics::Instance().LevelUp(static_cast<int>(entity->GetEntityType()));
+    storage.SaveStorageEntities();
 }
 
 void ContainerItem::RefreshNearbyLists() const {

@@ -89,6 +89,7 @@ void MiningOreItem::BuyUpdate() {
     storage.MinusMoney(cost);
     ShowPriceAndSpeed();
     LightSpeedSteps();
+    storage.SaveStorageEntities();
 }
 
 void MiningOreItem::ShowPriceAndSpeed() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/base_entity.h"
+#include "persistence/user_data.h"
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/ui/button.h"
@@ -46,6 +48,7 @@ class Training : public engine::Behaviour {
     BaseEntity* fLawTermodynemics = nullptr;
     BaseEntity* cutter = nullptr;
     BaseEntity* stanokII = nullptr;
+    UserData* userData = nullptr;  // the store's record itself, so saving it carries the flags
 
     void OnStart() override;
     void OnEnable() override;
@@ -63,6 +66,9 @@ class Training : public engine::Behaviour {
     void StartTraining();
 
     void buttonCallBack(engine::Button* buttonPressed);
+    void ShowUpdateAndSellCopper(engine::Button* buttonPressed);
+    void ShowOpenIron(engine::Button* buttonPressed);
+    void ShowSetupAlloy(engine::Button* buttonPressed);
 
   private:
     struct WatchedListener {
@@ -79,6 +85,22 @@ class Training : public engine::Behaviour {
         return position < btns.size() ? btns[position] : nullptr;
     }
 
+    // A script row that always takes the same step: reset on one button, show a tip on the next.
+    struct ScriptStep {
+        std::size_t pressed;
+        std::size_t resetOn;
+        const char* tip;
+        std::size_t next;
+        bool lift;
+        bool blinks;
+    };
+
+    bool Is(const engine::Button* buttonPressed, std::size_t position) const;
+    void StepOn(std::size_t resetOn, const std::string& tip, std::size_t next, bool lift, bool blinks);
+    void RunSteps(const engine::Button* buttonPressed, std::span<const ScriptStep> steps);
+    void FinishStage(std::size_t position, bool& flag);
+    void SetUsable(std::size_t position, bool usable);
+    void SaveFlags();
     void ShowTip(const std::string& tip);
     void CaptureParents();
     void ReturnWatchedButtons();

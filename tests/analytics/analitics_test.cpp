@@ -10,7 +10,6 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "support/analytics_recorder.h"
-#include "support/scratch_folder.h"
 
 namespace {
 
@@ -157,10 +156,10 @@ TEST(AnaliticsNames, CreateParametersNamesTheFirstElementApart) {
 }
 
 TEST(AnaliticsService, IsTheEventsFileInTheDataFolderUnlessSetOtherwise) {
-    testing_support::ScratchFolder folder;
-    engine::Engine engine({.dataFolder = folder.Path()});
+    engine::Engine engine({.dataFolder = "data"});
+    std::filesystem::create_directory("data");
     game::Analitics::Instance().LevelUp(83);
-    std::ifstream in(folder.Path() / engine::FileAnalyticsService::kFileName);
+    std::ifstream in(std::filesystem::path("data") / engine::FileAnalyticsService::kFileName);
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
     const auto json = nlohmann::json::parse(line);

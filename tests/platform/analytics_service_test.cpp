@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
-#include "support/scratch_folder.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
 }
 
 TEST(FileAnalyticsService, WritesOneJsonLinePerEventWithKindsInOrder) {
-    testing_support::ScratchFolder folder;
-    FileAnalyticsService service(folder.Path() / "events.jsonl");
+    FileAnalyticsService service("events.jsonl");
     service.LogEvent({"Show_store", {{"Store_show", std::string("menu")}, {"level_name", std::int64_t{3}}}});
     service.LogEvent({"CloseMessageWindowBeforePlay", {{"close", std::string()}}});
 
@@ -41,13 +39,12 @@ TEST(FileAnalyticsService, WritesOneJsonLinePerEventWithKindsInOrder) {
 }
 
 TEST(FileAnalyticsService, KeepsTheFilesWithinTheirBound) {
-    testing_support::ScratchFolder folder;
     constexpr std::uintmax_t kBound = 1000;
-    FileAnalyticsService service(folder.Path() / "events.jsonl", kBound);
+    FileAnalyticsService service("events.jsonl", kBound);
     for (int i = 0; i < 200; ++i) {
         service.LogEvent({"level_up", {{"level", std::int64_t{i}}}});
     }
-    const auto aside = folder.Path() / "events.jsonl.1";
+    const std::filesystem::path aside = "events.jsonl.1";
     EXPECT_LE(std::filesystem::file_size(service.File()), kBound);
     EXPECT_LE(std::filesystem::file_size(aside), kBound);
     // The newest event is the last line of the current file; no line is ever cut.
@@ -58,15 +55,14 @@ TEST(FileAnalyticsService, KeepsTheFilesWithinTheirBound) {
 }
 
 TEST(FileAnalyticsService, ToleratesBadTextsAndUnwritableFolders) {
-    testing_support::ScratchFolder folder;
-    FileAnalyticsService service(folder.Path() / "events.jsonl", 200);
+    FileAnalyticsService service("events.jsonl", 200);
     service.LogEvent({"bad", {{"text", std::string("\xff\xfe")}}});
     EXPECT_EQ(ReadLines(service.File()).size(), 1u);
     service.LogEvent({"huge", {{"text", std::string(500, 'x')}}});
     EXPECT_EQ(ReadLines(service.File()).size(), 1u);
 
     engine::Log::Clear();
-    FileAnalyticsService nowhere(folder.Path() / "missing" / "events.jsonl");
+    FileAnalyticsService nowhere("missing/events.jsonl");
     nowhere.LogEvent({"level_up", {}});
     nowhere.LogEvent({"level_up", {}});
     int warnings = 0;

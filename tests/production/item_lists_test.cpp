@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "inventions/invention_map.h"
+#include "persistence/save_serial.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
 #include "production/container_item.h"
@@ -188,6 +189,9 @@ TEST_F(OpeningTest, MoneyEqualToThePriceOpensTheOreAndLeavesZero) {
     // The unlock is reported with the ore's stored number.
     const engine::AnalyticsEvent levelUp{"level_up", {{"level", std::int64_t{1}}}};
     EXPECT_EQ(analytics->events, std::vector<engine::AnalyticsEvent>{levelUp});
+    const UserData saved = SaveSerial::Instance().LoadUserData();
+    EXPECT_EQ(saved.money, 0);
+    EXPECT_TRUE(saved.entities.contains(EntityType::Iron));
 
     // The ore's mine starts its first cycle.
     engine.RunFrames(2, 0.5f);
@@ -202,6 +206,7 @@ TEST_F(OpeningTest, TooLittleMoneyChangesNothing) {
     EXPECT_TRUE(ButtonShown(*iron));
     EXPECT_FALSE(ores->GetSceneObject().FindChild("CarbonRow")->IsActiveSelf());
     EXPECT_TRUE(analytics->events.empty());
+    EXPECT_FALSE(SaveSerial::Instance().LoadUserData().entities.contains(EntityType::Iron));
     EXPECT_EQ(map->GetCandidateToFirstOpen(), nullptr);
     EXPECT_FALSE(alloyButton->IsInteractable());
 }

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "persistence/save_serial.h"
 #include "production/incrementor.h"
 #include "production/mine.h"
 #include "production/mining_ore_item.h"
 #include "production/small_progress_bar.h"
 #include "support/booster_fixture.h"
 #include "support/monitor_label.h"
+#include "support/scratch_folder.h"
 #include "support/store_fixture.h"
 
 namespace game {
@@ -19,7 +21,9 @@ namespace {
 // An open Copper row: sale price 10, 1 unit every 10 seconds; each upgrade adds 2 units and takes a
 // second off; past 1 unit per second the price base switches from 1.07 to 1.5.
 struct UpgradeScene {
-    engine::Engine engine;
+    // A save folder per scene: purchases save, and a case must not start from the last one's save.
+    testing_support::ScratchFolder folder;
+    engine::Engine engine{{.dataFolder = folder.Path()}};
     engine::TextLabel& monitor = testing_support::MakeMonitorLabel(engine);
     Storage* storage = nullptr;
     engine::SceneObject* row = nullptr;
@@ -139,6 +143,12 @@ TEST_F(MineUpgradeTest, PricesFollowBaseCostTimesBaseToTheTimesAndJumpWhenTheBas
         item->BuyUpdate();
         EXPECT_EQ(storage->GetMoney(), 0);
     }
+    // Every purchase makes the full save.
+    const UserData saved = SaveSerial::Instance().LoadUserData();
+    EXPECT_EQ(saved.money, 0);
+    ASSERT_TRUE(saved.entities.contains(EntityType::Copper));
+    EXPECT_EQ(saved.entities.at(EntityType::Copper).times, 5);
+    EXPECT_EQ(saved.entities.at(EntityType::Copper).minedCountPerCycle, 11);
     EXPECT_EQ(Copper().GetTimes(), 5);
     EXPECT_EQ(Copper().GetMinedCountPerCycle(), 11);
     EXPECT_EQ(Copper().GetTimePerCycle(), 5);
@@ -156,6 +166,7 @@ TEST_F(MineUpgradeTest, TooLittleMoneyIsRefusedOnTheMonitor) {
     EXPECT_EQ(Copper().GetTimePerCycle(), 10);
     EXPECT_EQ(priceLabel->text, "10$");
     EXPECT_EQ(monitor.text, "not enough money");
+    EXPECT_FALSE(SaveSerial::Instance().LoadUserData().entities.contains(EntityType::Copper));
 }
 
 TEST_F(MineUpgradeTest, TheButtonFaceFollowsTheMoneyEveryFrame) {

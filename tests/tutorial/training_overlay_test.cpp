@@ -17,7 +17,11 @@ struct OverlayTest : testing::Test {
     testing_support::TutorialScene scene{engine};
     Training& training = scene.Start();
 
-    void SetUp() override { engine.Step(kStepFrame); }  // the first frame captures the parents
+    // The opening tip stays away, and the first frame captures the parents.
+    void SetUp() override {
+        scene.storage->GetUserData().learnStage0Finished = true;
+        engine.Step(kStepFrame);
+    }
     engine::Vec3 WorldOf(int k) const { return scene.buttons[k]->GetSceneObject().GetWorldPosition(); }
 };
 

@@ -3,21 +3,37 @@
 #include <string>
 #include <vector>
 
+#include "core/storage.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "support/store_fixture.h"
 #include "tutorial/training.h"
 
 namespace testing_support {
 
-// An interface with a panel of watched buttons, a fader drawn above it and the tutorial over them.
-// Buttons with an even position carry their own image; odd ones only an image on a child.
+// A store with the entities the script watches (only Copper open), an interface with a panel of
+// watched buttons, a fader drawn above it and the tutorial over them. Buttons with an even position
+// carry their own image; odd ones only an image on a child.
 struct TutorialScene {
     static constexpr int kButtons = 20;
 
     explicit TutorialScene(engine::Engine& engine) : engine(engine) {
+        StoreBuilder builder(engine);
+        builder.Template<game::Ore>(game::EntityType::Copper, true);
+        for (game::EntityType ore : {game::EntityType::Iron, game::EntityType::Carbon}) {
+            builder.Template<game::Ore>(ore);
+        }
+        builder.Template<game::Alloy>(game::EntityType::Steel);
+        for (game::EntityType technology :
+             {game::EntityType::FirstLawThermodynamics, game::EntityType::Cutter}) {
+            builder.Template<game::Invention>(technology);
+        }
+        builder.Template<game::SmartProduct>(game::EntityType::StanokII);
+        storage = &builder.Build();
+
         engine::Scene& scene = engine.GetScene();
         canvas = &scene.CreateObject("canvas");
         Stretch(canvas->AddComponent<engine::RectTransform>());
@@ -83,7 +99,10 @@ struct TutorialScene {
         rect.sizeDelta = {0, 0};
     }
 
+    game::BaseEntity& Live(game::EntityType type) const { return *storage->GetEntity(type); }
+
     engine::Engine& engine;
+    game::Storage* storage = nullptr;
     engine::SceneObject* canvas = nullptr;
     engine::SceneObject* panel = nullptr;
     engine::SceneObject* fader = nullptr;

@@ -87,22 +87,23 @@ TEST(InputReplay, ADragMovesEveryFrameAndEndsWhereItWasSent) {
     EXPECT_EQ(frames[0], (std::vector<ScriptEvent>{{E::FingerDown, 1, {0, 0}}}));
     EXPECT_EQ(frames[1], (std::vector<ScriptEvent>{{E::FingerMove, 1, {25, 0}}}));
     EXPECT_EQ(frames[2], (std::vector<ScriptEvent>{{E::FingerMove, 1, {50, 0}}}));
-    EXPECT_EQ(frames[3], (std::vector<ScriptEvent>{{E::FingerMove, 1, {100, 0}}, {E::FingerUp, 1, {100, 0}}}));
+    EXPECT_EQ(frames[3],
+              (std::vector<ScriptEvent>{{E::FingerMove, 1, {100, 0}}, {E::FingerUp, 1, {100, 0}}}));
     EXPECT_TRUE(frames[4].empty());
 }
 
 TEST(InputReplay, APinchPutsTwoFingersDownAndSpreadsThem) {
     InputReplay replay(ParseInputScript("0 pinch 500 500 100 300 1\n0 quit\n").actions);
     EXPECT_EQ(replay.Advance(0), (std::vector<ScriptEvent>{{E::FingerDown, 1, {450, 500}},
-                                                            {E::FingerDown, 2, {550, 500}},
-                                                            {E::Quit, 0, {}}}));
+                                                           {E::FingerDown, 2, {550, 500}},
+                                                           {E::System, 0, {}, ScriptAction::Kind::Quit}}));
     EXPECT_EQ(replay.Advance(0.5f),
               (std::vector<ScriptEvent>{{E::FingerMove, 1, {400, 500}}, {E::FingerMove, 2, {600, 500}}}));
     EXPECT_FALSE(replay.Finished());
     EXPECT_EQ(replay.Advance(1), (std::vector<ScriptEvent>{{E::FingerMove, 1, {350, 500}},
-                                                            {E::FingerMove, 2, {650, 500}},
-                                                            {E::FingerUp, 1, {350, 500}},
-                                                            {E::FingerUp, 2, {650, 500}}}));
+                                                           {E::FingerMove, 2, {650, 500}},
+                                                           {E::FingerUp, 1, {350, 500}},
+                                                           {E::FingerUp, 2, {650, 500}}}));
     EXPECT_TRUE(replay.Finished());
 }
 

@@ -10,9 +10,9 @@ namespace engine::sdl {
 namespace {
 
 TEST(WindowOptions, ReadsEveryOptionInBothForms) {
-    const auto parsed = ParseWindowOptions({"--size", "540x960", "--font=/f/Sans.ttf", "--data-dir", "/tmp/d",
-                                            "--frames", "120", "--screenshot", "out.png", "--input=script.txt",
-                                            "--fixed-dt", "0.02"});
+    const auto parsed =
+        ParseWindowOptions({"--size", "540x960", "--font=/f/Sans.ttf", "--data-dir", "/tmp/d", "--frames",
+                            "120", "--screenshot", "out.png", "--input=script.txt", "--fixed-dt", "0.02"});
     ASSERT_TRUE(parsed.options.has_value()) << parsed.message;
     const WindowOptions& o = *parsed.options;
     EXPECT_EQ(o.width, 540);

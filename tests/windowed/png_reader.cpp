@@ -79,10 +79,13 @@ bool FixedSymbol(BitReader& bits, int& symbol) {
 
 constexpr int kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr int kDistanceBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-                                   193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr int kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int kDistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                   33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                   1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr int kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 bool Inflate(std::span<const std::uint8_t> zlib, std::vector<std::uint8_t>& out) {
     if (zlib.size() < 6 || (zlib[0] & 0x0F) != 8 || ((zlib[0] << 8) | zlib[1]) % 31 != 0) {
@@ -181,12 +184,23 @@ bool Unfilter(const std::vector<std::uint8_t>& rows, DecodedPng& png) {
             const int c = x >= 4 && up != nullptr ? up[x - 4] : 0;
             int prediction = 0;
             switch (filter) {
-                case 0: prediction = 0; break;
-                case 1: prediction = a; break;
-                case 2: prediction = b; break;
-                case 3: prediction = (a + b) / 2; break;
-                case 4: prediction = Paeth(a, b, c); break;
-                default: return false;
+                case 0:
+                    prediction = 0;
+                    break;
+                case 1:
+                    prediction = a;
+                    break;
+                case 2:
+                    prediction = b;
+                    break;
+                case 3:
+                    prediction = (a + b) / 2;
+                    break;
+                case 4:
+                    prediction = Paeth(a, b, c);
+                    break;
+                default:
+                    return false;
             }
             row[x] = static_cast<std::uint8_t>(in[x] + prediction);
         }
@@ -197,9 +211,10 @@ bool Unfilter(const std::vector<std::uint8_t>& rows, DecodedPng& png) {
 }  // namespace
 
 std::uint32_t DecodedPng::Pixel(int x, int y) const {
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-    return (std::uint32_t{rgba[at]} << 24) | (std::uint32_t{rgba[at + 1]} << 16) | (std::uint32_t{rgba[at + 2]} << 8) |
-           rgba[at + 3];
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return (std::uint32_t{rgba[at]} << 24) | (std::uint32_t{rgba[at + 1]} << 16) |
+           (std::uint32_t{rgba[at + 2]} << 8) | rgba[at + 3];
 }
 
 std::optional<DecodedPng> DecodePng(std::span<const std::uint8_t> file) {
@@ -211,10 +226,12 @@ std::optional<DecodedPng> DecodePng(std::span<const std::uint8_t> file) {
     std::vector<std::uint8_t> zlib;
     for (std::size_t at = 8; at + 12 <= file.size();) {
         const std::uint32_t length = U32(file, at);
-        if (at + 12 + length > file.size() || Crc32(file.subspan(at + 4, length + 4)) != U32(file, at + 8 + length)) {
+        if (at + 12 + length > file.size() ||
+            Crc32(file.subspan(at + 4, length + 4)) != U32(file, at + 8 + length)) {
             return std::nullopt;
         }
-        const std::string type(file.begin() + static_cast<std::ptrdiff_t>(at + 4), file.begin() + static_cast<std::ptrdiff_t>(at + 8));
+        const std::string type(file.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                               file.begin() + static_cast<std::ptrdiff_t>(at + 8));
         const auto body = file.subspan(at + 8, length);
         if (type == "IHDR") {
             if (length != 13 || body[8] != 8 || body[9] != 6 || body[12] != 0) {
@@ -238,7 +255,8 @@ std::optional<DecodedPng> DecodePng(std::span<const std::uint8_t> file) {
 
 std::optional<DecodedPng> ReadPng(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
     return DecodePng(bytes);
 }
 

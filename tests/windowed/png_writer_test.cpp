@@ -42,16 +42,21 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, PngRoundTrip,
     testing::Values(
         PictureCase{"OnePixel", 1, 1, [](int, int, int c) { return static_cast<std::uint8_t>(40 * c + 7); }},
-        PictureCase{"FlatPanel", 300, 200, [](int, int, int c) { return static_cast<std::uint8_t>(c == 3 ? 255 : 30); }},
+        PictureCase{"FlatPanel", 300, 200,
+                    [](int, int, int c) { return static_cast<std::uint8_t>(c == 3 ? 255 : 30); }},
         PictureCase{"Gradient", 257, 33,
                     [](int x, int y, int c) { return static_cast<std::uint8_t>(x * (c + 1) + y * 3); }},
         PictureCase{"Noise", 97, 61,
                     [](int x, int y, int c) {
-                        return static_cast<std::uint8_t>(((x * 73856093) ^ (y * 19349663) ^ (c * 83492791)) >> 7);
+                        const auto h = (static_cast<std::uint32_t>(x) * 73856093u) ^
+                                       (static_cast<std::uint32_t>(y) * 19349663u) ^
+                                       (static_cast<std::uint32_t>(c) * 83492791u);
+                        return static_cast<std::uint8_t>(h >> 7);
                     }},
         // Rows longer than the deflate window, so matches must stay within reach.
-        PictureCase{"WideStripes", 9000, 4,
-                    [](int x, int y, int c) { return static_cast<std::uint8_t>((x / 7 + y + c) % 3 * 100); }}),
+        PictureCase{
+            "WideStripes", 9000, 4,
+            [](int x, int y, int c) { return static_cast<std::uint8_t>((x / 7 + y + c) % 3 * 100); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PngWriter, CompressesFlatPicturesAndRefusesMismatchedPixels) {

@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
     Widgets, Drawing,
     testing::Values(
         DrawCase{"Colour",
-                 [](Scene& s, SceneObject& screen) { Paint(Centred(s, screen, {400, 400}), {0.2f, 0.4f, 0.6f, 1}); },
+                 [](Scene& s, SceneObject& screen) {
+                     Paint(Centred(s, screen, {400, 400}), {0.2f, 0.4f, 0.6f, 1});
+                 },
                  {{kCentre, {51, 102, 153}}, {{540, 1300}, kBlack}}},
         DrawCase{"NestedGroupAlphasMultiply",
                  [](Scene& s, SceneObject& screen) {
@@ -158,16 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {{740, 1260}, kBlack},
                   {{540, 800}, {255, 255, 255}},
                   {{540, 1000}, kBlack}}},
-        DrawCase{"SlicedKeepsItsBorders",
-                 [](Scene& s, SceneObject& screen) {
-                     Paint(Centred(s, screen, {800, 800}), Color::White(), Framed(30, 10)).type = Image::Type::Sliced;
-                 },
-                 // The ring stays 10 units wide: blue at 5 in, red at 30 in (a stretched ring would be 266 wide).
-                 {{{145, 960}, {0, 0, 255}}, {{170, 960}, {255, 0, 0}}, {kCentre, {255, 0, 0}}}},
+        DrawCase{
+            "SlicedKeepsItsBorders",
+            [](Scene& s, SceneObject& screen) {
+                Paint(Centred(s, screen, {800, 800}), Color::White(), Framed(30, 10)).type =
+                    Image::Type::Sliced;
+            },
+            // The ring stays 10 units wide: blue at 5 in, red at 30 in (a stretched ring would be 266 wide).
+            {{{145, 960}, {0, 0, 255}}, {{170, 960}, {255, 0, 0}}, {kCentre, {255, 0, 0}}}},
         DrawCase{"PreservedAspect",
                  [](Scene& s, SceneObject& screen) {
-                     Paint(Centred(s, screen, {400, 400}), Color::White(), Solid(2, 1, 0x00FF00FFu)).preserveAspect =
-                         true;
+                     Paint(Centred(s, screen, {400, 400}), Color::White(), Solid(2, 1, 0x00FF00FFu))
+                         .preserveAspect = true;
                  },
                  {{kCentre, {0, 255, 0}}, {{540, 1130}, kBlack}}},
         DrawCase{"RotatedAndScaledRectangles",

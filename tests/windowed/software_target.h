@@ -29,7 +29,8 @@ class SoftwareTarget {
 
     SDL_Renderer* Renderer() const { return renderer_; }
     engine::sdl::Viewport Fit(engine::Vec2 design) const {
-        return engine::sdl::Viewport::Fit(design, {static_cast<float>(surface_->w), static_cast<float>(surface_->h)});
+        return engine::sdl::Viewport::Fit(design,
+                                          {static_cast<float>(surface_->w), static_cast<float>(surface_->h)});
     }
     // The colour at a pixel as r, g, b.
     std::array<int, 3> At(int x, int y) const {

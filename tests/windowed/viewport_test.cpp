@@ -32,10 +32,10 @@ TEST_P(ViewportFit, ScalesToFitCentresAndMapsBothWays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ViewportFit,
-                         testing::Values(FitCase{{540, 960}, 0.5f, {0, 0}},        // the design's own shape
-                                         FitCase{{900, 960}, 0.5f, {180, 0}},      // wide: bars at the sides
-                                         FitCase{{540, 1200}, 0.5f, {0, 120}},     // tall: bars above and below
-                                         FitCase{{2160, 3840}, 2.0f, {0, 0}}));    // high-DPI pixels
+                         testing::Values(FitCase{{540, 960}, 0.5f, {0, 0}},      // the design's own shape
+                                         FitCase{{900, 960}, 0.5f, {180, 0}},    // wide: bars at the sides
+                                         FitCase{{540, 1200}, 0.5f, {0, 120}},   // tall: bars above and below
+                                         FitCase{{2160, 3840}, 2.0f, {0, 0}}));  // high-DPI pixels
 
 }  // namespace
 }  // namespace engine::sdl

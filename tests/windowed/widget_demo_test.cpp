@@ -43,17 +43,21 @@ class WidgetDemo : public testing::Test {
     }
 
     // Frame times are fixed, so the script's gestures land on the same frames every run.
-    static DemoRun Run(const std::string& script, const std::string& arguments, const std::string& environment = "") {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    static DemoRun Run(const std::string& script, const std::string& arguments,
+                       const std::string& environment = "") {
         DemoRun run;
-        run.folder = fs::temp_directory_path() /
-                     ("widget_demo_" + std::string(test->name()) + "_" + std::to_string(getpid()));
+        run.folder = Folder();
         fs::remove_all(run.folder);
         fs::create_directories(run.folder);
         std::ofstream(run.folder / "script.txt") << script;
-        const std::string command = "env " + environment + " '" WIDGET_DEMO "' --size 540x960 --fixed-dt 0.0166667" +
-                                    " --data-dir '" + run.folder.string() + "' --input '" +
-                                    (run.folder / "script.txt").string() + "' " + arguments + " 2> '" +
+        // In a sanitizer build the X11 and D-Bus libraries SDL loads keep allocations that the leak
+        // checker cannot place once they are unloaded; the backend's own parts are leak-checked in
+        // test_windowed, without a display.
+        const std::string command = "env ASAN_OPTIONS=detect_leaks=0 " + environment +
+                                    " '" WIDGET_DEMO "' --size 540x960 --fixed-dt 0.0166667 --data-dir '" +
+                                    run.folder.string() + "' --input '" +
+                                    (run.folder / "script.txt").string() + "' --screenshot '" +
+                                    (run.folder / "shot.png").string() + "' " + arguments + " 2> '" +
                                     (run.folder / "log.txt").string() + "'";
         const int status = std::system(command.c_str());
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -64,12 +68,16 @@ class WidgetDemo : public testing::Test {
         }
         return run;
     }
+    // Kept after a failure, to look at the log and the screenshot.
     void TearDown() override {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        if (!test->result()->Failed()) {
-            fs::remove_all(fs::temp_directory_path() /
-                           ("widget_demo_" + std::string(test->name()) + "_" + std::to_string(getpid())));
+        if (!testing::UnitTest::GetInstance()->current_test_info()->result()->Failed()) {
+            fs::remove_all(Folder());
         }
+    }
+    static fs::path Folder() {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        return fs::temp_directory_path() /
+               ("widget_demo_" + std::string(test->name()) + "_" + std::to_string(getpid()));
     }
 };
 
@@ -82,13 +90,13 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 TEST_F(WidgetDemo, ScriptedGesturesReachTheWidgetsAndTheLastFrameIsWritten) {
-    const DemoRun run = Run(
-        "0.3 tap 290 1690                   # the Tap me button\n"
-        "0.6 tap 790 1690                   # the disabled one\n"
-        "0.8 drag 380 1300 860 1300 0.5     # the slider's handle to the right\n"
-        "1.6 swipe 540 450 540 700 0.15     # a flick up in the scroll view\n"
-        "2.4 pinch 540 180 200 500 0.5      # two fingers apart on the map\n",
-        "--frames 200 --screenshot '" + (fs::temp_directory_path() / "widget_demo_shot.png").string() + "'");
+    const DemoRun run =
+        Run("0.3 tap 290 1690                   # the Tap me button\n"
+            "0.6 tap 790 1690                   # the disabled one\n"
+            "0.8 drag 380 1300 860 1300 0.5     # the slider's handle to the right\n"
+            "1.6 swipe 540 450 540 700 0.15     # a flick up in the scroll view\n"
+            "2.4 pinch 540 180 200 500 0.5      # two fingers apart on the map\n",
+            "--frames 200");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_TRUE(run.report.is_object()) << run.log;
     const auto& r = run.report;
@@ -104,10 +112,8 @@ TEST_F(WidgetDemo, ScriptedGesturesReachTheWidgetsAndTheLastFrameIsWritten) {
     EXPECT_LT(r["scroll"]["normalizedY"].get<double>(), 0.5);
     EXPECT_EQ(r["background"]["pauses"], 0);
 
-    const fs::path shot = fs::temp_directory_path() / "widget_demo_shot.png";
-    const auto png = testing_support::ReadPng(shot);
-    ASSERT_TRUE(png.has_value()) << "no readable screenshot at " << shot;
-    fs::remove(shot);
+    const auto png = testing_support::ReadPng(run.folder / "shot.png");
+    ASSERT_TRUE(png.has_value()) << "no readable screenshot in " << run.folder;
     EXPECT_EQ(png->width, 540);
     EXPECT_EQ(png->height, 960);
     std::set<std::uint32_t> colours;

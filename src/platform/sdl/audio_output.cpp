@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -60,32 +61,38 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kMixChannels);
-    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(rate, channels));
+    const int mixChannels = Mix_AllocateChannels(kMixChannels);
+    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(rate, channels, mixChannels));
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
     for (auto& [source, voice] : voices_) {
-        Silence(voice);
+        Silence(*source, voice);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioOutput::Silence(Voice& voice) {
-    if (voice.channel >= 0) {
+bool SdlAudioOutput::Sounding(const AudioSource& source, const Voice& voice) const {
+    return voice.channel >= 0 && owners_[static_cast<std::size_t>(voice.channel)] == &source &&
+           Mix_Playing(voice.channel) != 0;
+}
+
+void SdlAudioOutput::Silence(const AudioSource& source, Voice& voice) {
+    if (voice.channel >= 0 && owners_[static_cast<std::size_t>(voice.channel)] == &source) {
         Mix_HaltChannel(voice.channel);
-        voice.channel = -1;
+        owners_[static_cast<std::size_t>(voice.channel)] = nullptr;
     }
+    voice.channel = -1;
     if (voice.chunk != nullptr) {
-        Mix_FreeChunk(voice.chunk);
+        Mix_FreeChunk(voice.chunk);  // also halts the chunk wherever it still plays
         voice.chunk = nullptr;
     }
     voice.samples = {};
 }
 
 void SdlAudioOutput::Start(const AudioSource& source, Voice& voice) {
-    Silence(voice);
+    Silence(source, voice);
     voice.samples = Resample(*source.clip, source.pitch, rate_, channels_);
     if (voice.samples.empty()) {
         return;
@@ -97,9 +104,14 @@ void SdlAudioOutput::Start(const AudioSource& source, Voice& voice) {
         return;
     }
     voice.channel = Mix_PlayChannel(-1, voice.chunk, source.loop ? -1 : 0);
-    if (voice.channel < 0) {
-        Silence(voice);  // every channel busy: this sound is dropped
+    if (voice.channel < 0 || static_cast<std::size_t>(voice.channel) >= owners_.size()) {
+        Silence(source, voice);  // every channel busy: this sound is dropped
         return;
+    }
+    // Whatever had the channel before has ended: its voice lets go of it without halting this one.
+    const AudioSource* previous = std::exchange(owners_[static_cast<std::size_t>(voice.channel)], &source);
+    if (auto found = voices_.find(previous); previous != &source && found != voices_.end()) {
+        Silence(*previous, found->second);
     }
     voice.paused = false;
     if (background_) {
@@ -108,10 +120,9 @@ void SdlAudioOutput::Start(const AudioSource& source, Voice& voice) {
 }
 
 void SdlAudioOutput::Update(const std::vector<AudioSource*>& sources) {
-    // Channels whose sound ran out are free for others from here on, so let go of them first.
     for (auto& [source, voice] : voices_) {
-        if (voice.channel >= 0 && Mix_Playing(voice.channel) == 0) {
-            Silence(voice);
+        if (voice.channel >= 0 && !Sounding(*source, voice)) {
+            Silence(*source, voice);
         }
     }
     for (const AudioSource* source : sources) {
@@ -125,7 +136,7 @@ void SdlAudioOutput::Update(const std::vector<AudioSource*>& sources) {
         }
         Voice& voice = found->second;
         if (!wanted) {
-            Silence(voice);
+            Silence(*source, voice);
             voice.playCount = source->GetPlayCount();
             continue;
         }
@@ -136,7 +147,8 @@ void SdlAudioOutput::Update(const std::vector<AudioSource*>& sources) {
         if (voice.channel < 0) {
             continue;
         }
-        Mix_Volume(voice.channel, static_cast<int>(std::lround(std::clamp(source->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        Mix_Volume(voice.channel,
+                   static_cast<int>(std::lround(std::clamp(source->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
         if (source->IsPaused() != voice.paused) {
             voice.paused = source->IsPaused();
             if (voice.paused) {
@@ -150,7 +162,7 @@ void SdlAudioOutput::Update(const std::vector<AudioSource*>& sources) {
 
 void SdlAudioOutput::Forget(const AudioSource& source) {
     if (auto found = voices_.find(&source); found != voices_.end()) {
-        Silence(found->second);
+        Silence(source, found->second);
         voices_.erase(found);
     }
 }

@@ -45,14 +45,20 @@ class SdlAudioOutput : public AudioOutput {
         Mix_Chunk* chunk = nullptr;
     };
 
-    SdlAudioOutput(int rate, int channels) : rate_(rate), channels_(channels) {}
+    SdlAudioOutput(int rate, int channels, int mixChannels)
+        : rate_(rate), channels_(channels), owners_(static_cast<std::size_t>(mixChannels), nullptr) {}
     void Start(const AudioSource& source, Voice& voice);
-    void Silence(Voice& voice);
+    void Silence(const AudioSource& source, Voice& voice);
+    // Whether the voice's sound is still the one on its channel.
+    bool Sounding(const AudioSource& source, const Voice& voice) const;
 
     int rate_;
     int channels_;
     bool background_ = false;
     std::unordered_map<const AudioSource*, Voice> voices_;
+    // Who plays on each mixer channel. The mixer hands a channel whose sound ran out to the next
+    // sound at once, even in the middle of an update, so a voice's channel number alone proves nothing.
+    std::vector<const AudioSource*> owners_;
 };
 
 }  // namespace engine::sdl

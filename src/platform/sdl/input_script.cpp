@@ -26,11 +26,16 @@ struct Verb {
 
 const std::map<std::string, Verb, std::less<>>& Verbs() {
     static const std::map<std::string, Verb, std::less<>> verbs{
-        {"tap", {Kind::Tap, 2}},          {"touch", {Kind::Touch, 2}},
-        {"drag", {Kind::Drag, 5}},        {"swipe", {Kind::Swipe, 5}},
-        {"pinch", {Kind::Pinch, 5}},      {"minimize", {Kind::Minimize, 0}},
-        {"restore", {Kind::Restore, 0}},  {"background", {Kind::Background, 0}},
-        {"foreground", {Kind::Foreground, 0}}, {"close", {Kind::Close, 0}},
+        {"tap", {Kind::Tap, 2}},
+        {"touch", {Kind::Touch, 2}},
+        {"drag", {Kind::Drag, 5}},
+        {"swipe", {Kind::Swipe, 5}},
+        {"pinch", {Kind::Pinch, 5}},
+        {"minimize", {Kind::Minimize, 0}},
+        {"restore", {Kind::Restore, 0}},
+        {"background", {Kind::Background, 0}},
+        {"foreground", {Kind::Foreground, 0}},
+        {"close", {Kind::Close, 0}},
         {"quit", {Kind::Quit, 0}},
     };
     return verbs;
@@ -103,24 +108,6 @@ std::string ParseLine(const std::string& line, ScriptAction& action, bool& empty
     return "";
 }
 
-ScriptEvent::Kind InstantEvent(Kind kind) {
-    using E = ScriptEvent::Kind;
-    switch (kind) {
-        case Kind::Minimize:
-            return E::Minimize;
-        case Kind::Restore:
-            return E::Restore;
-        case Kind::Background:
-            return E::Background;
-        case Kind::Foreground:
-            return E::Foreground;
-        case Kind::Close:
-            return E::Close;
-        default:
-            return E::Quit;
-    }
-}
-
 Vec2 Lerp(Vec2 a, Vec2 b, float t) {
     return a + (b - a) * t;
 }
@@ -191,8 +178,7 @@ void InputReplay::Step(std::size_t index, float now, std::vector<ScriptEvent>& o
     const int finger = static_cast<int>(index) * 2 + 1;
     const bool starting = stage == Stage::Waiting;
     stage = Stage::Running;
-    const float progress =
-        action.duration > 0 ? std::min(1.0f, (now - action.time) / action.duration) : 1.0f;
+    const float progress = action.duration > 0 ? std::min(1.0f, (now - action.time) / action.duration) : 1.0f;
     const bool ending = !starting && progress >= 1;
     if (ending) {
         stage = Stage::Done;
@@ -225,7 +211,8 @@ void InputReplay::Step(std::size_t index, float now, std::vector<ScriptEvent>& o
             break;
         }
         case Kind::Pinch: {
-            const float gap = starting ? action.startGap : action.startGap + (action.endGap - action.startGap) * progress;
+            const float gap =
+                starting ? action.startGap : action.startGap + (action.endGap - action.startGap) * progress;
             const Vec2 left = action.from - Vec2{gap / 2, 0};
             const Vec2 right = action.from + Vec2{gap / 2, 0};
             const E kind = starting ? E::FingerDown : E::FingerMove;
@@ -238,7 +225,7 @@ void InputReplay::Step(std::size_t index, float now, std::vector<ScriptEvent>& o
             break;
         }
         default: {
-            out.push_back({InstantEvent(action.kind), 0, {}});
+            out.push_back({E::System, 0, {}, action.kind});
             stage = Stage::Done;
             break;
         }

@@ -22,7 +22,19 @@ namespace engine::sdl {
 // Times count from the start of the run, on the frame clock (with --fixed-dt they are exact).
 // background/foreground are the phone's app events; close is the window's close button.
 struct ScriptAction {
-    enum class Kind { Tap, Touch, Drag, Swipe, Pinch, Minimize, Restore, Background, Foreground, Close, Quit };
+    enum class Kind {
+        Tap,
+        Touch,
+        Drag,
+        Swipe,
+        Pinch,
+        Minimize,
+        Restore,
+        Background,
+        Foreground,
+        Close,
+        Quit
+    };
     float time = 0;
     Kind kind = Kind::Tap;
     Vec2 from;  // pinch: the centre
@@ -42,23 +54,11 @@ ParsedInputScript LoadInputScript(const std::filesystem::path& path);
 
 // What the replay asks the window to feel, in design units.
 struct ScriptEvent {
-    enum class Kind {
-        MouseDown,
-        MouseMove,
-        MouseUp,
-        FingerDown,
-        FingerMove,
-        FingerUp,
-        Minimize,
-        Restore,
-        Background,
-        Foreground,
-        Close,
-        Quit
-    };
+    enum class Kind { MouseDown, MouseMove, MouseUp, FingerDown, FingerMove, FingerUp, System };
     Kind kind;
     int finger = 0;  // distinct per finger of the script
     Vec2 position;
+    ScriptAction::Kind system = ScriptAction::Kind::Quit;  // for System: which window or app event
     friend bool operator==(const ScriptEvent&, const ScriptEvent&) = default;
 };
 

@@ -70,8 +70,8 @@ ParsedWindowOptions ParseWindowOptions(const std::vector<std::string>& args) {
         if (name == "--help" || name == "-h") {
             return {std::nullopt, kUsage, true};
         }
-        static const std::set<std::string, std::less<>> kKnown{"--size",       "--frames", "--fixed-dt", "--font",
-                                                                "--data-dir",   "--input",  "--screenshot"};
+        static const std::set<std::string, std::less<>> kKnown{
+            "--size", "--frames", "--fixed-dt", "--font", "--data-dir", "--input", "--screenshot"};
         if (!kKnown.contains(name)) {
             return Refuse("unknown option " + name);
         }
@@ -127,7 +127,8 @@ std::filesystem::path ResolveDataFolder(const WindowOptions& options) {
     }
     char* pref = SDL_GetPrefPath("", "IdleIndustry");
     if (pref == nullptr) {
-        Log::Error(std::string("No preferences folder (") + SDL_GetError() + "); saving in the current folder");
+        Log::Error(std::string("No preferences folder (") + SDL_GetError() +
+                   "); saving in the current folder");
         return ".";
     }
     std::filesystem::path folder(pref);

@@ -145,7 +145,11 @@ void Renderer::DrawObject(const SceneObject& object, const Clip& clip) {
     if (object.GetComponent<Canvas>() != nullptr && !IsCanvasDrawn(object)) {
         return;
     }
-    const Affine2D toDesignPixels{viewport_.scale, 0, 0, -viewport_.scale, viewport_.offset.x,
+    const Affine2D toDesignPixels{viewport_.scale,
+                                  0,
+                                  0,
+                                  -viewport_.scale,
+                                  viewport_.offset.x,
                                   viewport_.offset.y + viewport_.design.y * viewport_.scale};
     for (const auto& component : object.Components()) {
         if (const auto* image = dynamic_cast<const Image*>(component.get());
@@ -171,7 +175,8 @@ void Renderer::DrawObject(const SceneObject& object, const Clip& clip) {
             maxY = std::max(maxY, p.y);
         }
         const SDL_Rect bounds{static_cast<int>(std::lround(minX)), static_cast<int>(std::lround(minY)),
-                              static_cast<int>(std::lround(maxX - minX)), static_cast<int>(std::lround(maxY - minY))};
+                              static_cast<int>(std::lround(maxX - minX)),
+                              static_cast<int>(std::lround(maxY - minY))};
         inner.rect = Intersect(clip.rect, bounds);
         if (inner.Empty()) {
             return;
@@ -226,10 +231,11 @@ void Renderer::DrawImage(const Image& image, const Clip& clip) {
     Vec2 hi = rect->GetRectMax();
     switch (image.type) {
         case Image::Type::Simple:
-            if (const Vec2 size = hi - lo; image.preserveAspect && texture != nullptr && size.x > 0 && size.y > 0) {
+            if (const Vec2 size = hi - lo;
+                image.preserveAspect && texture != nullptr && size.x > 0 && size.y > 0) {
                 const float aspect = pictureWidth / pictureHeight;
-                const Vec2 fitted = size.x / size.y > aspect ? Vec2{size.y * aspect, size.y}
-                                                             : Vec2{size.x, size.x / aspect};
+                const Vec2 fitted =
+                    size.x / size.y > aspect ? Vec2{size.y * aspect, size.y} : Vec2{size.x, size.x / aspect};
                 lo = lo + (size - fitted) * 0.5f;
                 hi = lo + fitted;
             }
@@ -295,11 +301,13 @@ void Renderer::DrawText(const TextLabel& label, const Clip& clip) {
         return;
     }
     const int wrapWidth = static_cast<int>(std::floor((hi.x - lo.x) * pixelsPerUnit));
-    const TextCache::Rendered rendered = text_.Get(label.text, pixelSize, label.bold, label.alignment, wrapWidth);
+    const TextCache::Rendered rendered =
+        text_.Get(label.text, pixelSize, label.bold, label.alignment, wrapWidth);
     if (rendered.texture == nullptr) {
         return;
     }
-    const Vec2 size = Vec2{static_cast<float>(rendered.width), static_cast<float>(rendered.height)} * (1 / pixelsPerUnit);
+    const Vec2 size =
+        Vec2{static_cast<float>(rendered.width), static_cast<float>(rendered.height)} * (1 / pixelsPerUnit);
     float x = (lo.x + hi.x - size.x) * 0.5f;
     if (label.alignment == TextLabel::Align::Left) {
         x = lo.x;
@@ -356,8 +364,8 @@ SDL_Texture* Renderer::PictureTexture(const PictureRef& picture, int greyLevel) 
     if (!HasValidPixels(*picture)) {
         Log::Error("Picture \"" + picture->name + "\" has no pixels or the wrong number of them; not drawn");
     } else {
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, picture->width,
-                                    picture->height);
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                    picture->width, picture->height);
         if (texture == nullptr) {
             Log::Error("Picture \"" + picture->name + "\" not uploaded: " + SDL_GetError());
         } else {

@@ -28,7 +28,8 @@ constexpr float kVsyncGuard = 1.5f;
 class FramePacer {
   public:
     explicit FramePacer(double framesPerSecond)
-        : interval_(static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) / framesPerSecond)),
+        : interval_(
+              static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) / framesPerSecond)),
           deadline_(SDL_GetPerformanceCounter()) {}
 
     void Wait() {

@@ -67,7 +67,8 @@ std::size_t TextCache::KeyHash::operator()(const Key& key) const {
 
 TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontPath) : renderer_(renderer) {
     if (fontPath.empty() || (regular_ = TTF_OpenFont(fontPath.string().c_str(), kOpenSize)) == nullptr) {
-        Log::Error("No font for text labels" + (fontPath.empty() ? std::string() : " at " + fontPath.string()) +
+        Log::Error("No font for text labels" +
+                   (fontPath.empty() ? std::string() : " at " + fontPath.string()) +
                    "; labels are not drawn (--font PATH names one)");
         return;
     }

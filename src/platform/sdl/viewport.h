@@ -25,7 +25,9 @@ struct Viewport {
         return viewport;
     }
 
-    Vec2 ToPixels(Vec2 point) const { return {offset.x + point.x * scale, offset.y + (design.y - point.y) * scale}; }
+    Vec2 ToPixels(Vec2 point) const {
+        return {offset.x + point.x * scale, offset.y + (design.y - point.y) * scale};
+    }
     Vec2 ToDesign(Vec2 pixel) const {
         if (scale <= 0) {
             return {};

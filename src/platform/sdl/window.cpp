@@ -17,6 +17,52 @@ constexpr float kDisplayShare = 0.9f;  // of the usable display height a default
 constexpr int kMouseFinger = 0;
 constexpr SDL_TouchID kScriptTouch = 0x5C41;  // the touch device scripted fingers claim to be on
 
+void Push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+void PushPlain(SDL_EventType type) {
+    SDL_Event event{};
+    event.type = type;
+    Push(event);
+}
+
+void PushWindowEvent(SDL_WindowEventID id, Uint32 windowId) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = windowId;
+    event.window.event = static_cast<Uint8>(id);
+    Push(event);
+}
+
+// The events a window system or a phone sends for these.
+void PushSystem(ScriptAction::Kind kind, Uint32 windowId) {
+    switch (kind) {
+        case ScriptAction::Kind::Minimize:
+            PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED, windowId);
+            break;
+        case ScriptAction::Kind::Restore:
+            PushWindowEvent(SDL_WINDOWEVENT_RESTORED, windowId);
+            break;
+        case ScriptAction::Kind::Background:
+            PushPlain(SDL_APP_WILLENTERBACKGROUND);
+            PushPlain(SDL_APP_DIDENTERBACKGROUND);
+            break;
+        case ScriptAction::Kind::Foreground:
+            PushPlain(SDL_APP_WILLENTERFOREGROUND);
+            PushPlain(SDL_APP_DIDENTERFOREGROUND);
+            break;
+        case ScriptAction::Kind::Close:
+            // The close button: the window's request, then SDL's own quit for the last window.
+            PushWindowEvent(SDL_WINDOWEVENT_CLOSE, windowId);
+            PushPlain(SDL_QUIT);
+            break;
+        default:
+            PushPlain(SDL_QUIT);
+            break;
+    }
+}
+
 }  // namespace
 
 // [SECTION] Window
@@ -98,20 +144,6 @@ void Window::PushScripted(const ScriptEvent& scripted, const Viewport& viewport)
     const Vec2 point{pixels.x > 0 ? pixel.x * points.x / pixels.x : pixel.x,
                      pixels.y > 0 ? pixel.y * points.y / pixels.y : pixel.y};
     const Uint32 windowId = SDL_GetWindowID(window_);
-    auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
-    auto windowEvent = [&](SDL_WindowEventID id) {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = windowId;
-        event.window.event = static_cast<Uint8>(id);
-        push(event);
-    };
-    auto plain = [&](SDL_EventType type) {
-        SDL_Event event{};
-        event.type = type;
-        push(event);
-    };
-
     SDL_Event event{};
     switch (scripted.kind) {
         case Kind::MouseDown:
@@ -123,7 +155,7 @@ void Window::PushScripted(const ScriptEvent& scripted, const Viewport& viewport)
             event.button.clicks = 1;
             event.button.x = static_cast<Sint32>(std::lround(point.x));
             event.button.y = static_cast<Sint32>(std::lround(point.y));
-            push(event);
+            Push(event);
             break;
         case Kind::MouseMove:
             event.type = SDL_MOUSEMOTION;
@@ -131,12 +163,12 @@ void Window::PushScripted(const ScriptEvent& scripted, const Viewport& viewport)
             event.motion.state = SDL_BUTTON_LMASK;
             event.motion.x = static_cast<Sint32>(std::lround(point.x));
             event.motion.y = static_cast<Sint32>(std::lround(point.y));
-            push(event);
+            Push(event);
             break;
         case Kind::FingerDown:
         case Kind::FingerMove:
         case Kind::FingerUp:
-            event.type = scripted.kind == Kind::FingerDown ? SDL_FINGERDOWN
+            event.type = scripted.kind == Kind::FingerDown   ? SDL_FINGERDOWN
                          : scripted.kind == Kind::FingerMove ? SDL_FINGERMOTION
                                                              : SDL_FINGERUP;
             event.tfinger.touchId = kScriptTouch;
@@ -145,29 +177,10 @@ void Window::PushScripted(const ScriptEvent& scripted, const Viewport& viewport)
             event.tfinger.y = points.y > 0 ? point.y / points.y : 0;
             event.tfinger.pressure = scripted.kind == Kind::FingerUp ? 0.0f : 1.0f;
             event.tfinger.windowID = windowId;
-            push(event);
+            Push(event);
             break;
-        case Kind::Minimize:
-            windowEvent(SDL_WINDOWEVENT_MINIMIZED);
-            break;
-        case Kind::Restore:
-            windowEvent(SDL_WINDOWEVENT_RESTORED);
-            break;
-        case Kind::Background:
-            plain(SDL_APP_WILLENTERBACKGROUND);
-            plain(SDL_APP_DIDENTERBACKGROUND);
-            break;
-        case Kind::Foreground:
-            plain(SDL_APP_WILLENTERFOREGROUND);
-            plain(SDL_APP_DIDENTERFOREGROUND);
-            break;
-        case Kind::Close:
-            // What the close button sends: the window's request, then SDL's own quit for the last window.
-            windowEvent(SDL_WINDOWEVENT_CLOSE);
-            plain(SDL_QUIT);
-            break;
-        case Kind::Quit:
-            plain(SDL_QUIT);
+        case Kind::System:
+            PushSystem(scripted.system, windowId);
             break;
     }
 }
@@ -177,8 +190,8 @@ std::vector<std::uint8_t> Window::ReadPixels(int& width, int& height) const {
     width = static_cast<int>(size.x);
     height = static_cast<int>(size.y);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    if (pixels.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                                               width * 4) != 0) {
+    if (pixels.empty() ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
         Log::Error(std::string("Cannot read the frame back: ") + SDL_GetError());
         return {};
     }
@@ -264,7 +277,8 @@ int WindowInput::FingerId(SDL_TouchID touch, SDL_FingerID finger, bool assign) {
     }
     // The lowest free number above the mouse's, so ids stay small and are reused.
     int id = kMouseFinger + 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) {
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [id](const auto& entry) { return entry.second == id; })) {
         ++id;
     }
     fingers_[key] = id;
@@ -278,8 +292,8 @@ void WindowInput::Handle(const SDL_Event& event) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
                 break;
             }
-            const Vec2 position = PointToDesign(
-                {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            const Vec2 position =
+                PointToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 Press(kMouseFinger, position);
             } else {
@@ -291,8 +305,8 @@ void WindowInput::Handle(const SDL_Event& event) {
             if (event.motion.which == SDL_TOUCH_MOUSEID) {
                 break;
             }
-            const Vec2 position = PointToDesign(
-                {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            const Vec2 position =
+                PointToDesign({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             if (held_.contains(kMouseFinger)) {
                 Move(kMouseFinger, position);
             } else {
@@ -303,11 +317,13 @@ void WindowInput::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const int id = FingerId(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+            const int id =
+                FingerId(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
             if (id < 0) {
                 break;
             }
-            const Vec2 position = PointToDesign({event.tfinger.x * windowPoints_.x, event.tfinger.y * windowPoints_.y});
+            const Vec2 position =
+                PointToDesign({event.tfinger.x * windowPoints_.x, event.tfinger.y * windowPoints_.y});
             if (event.type == SDL_FINGERDOWN) {
                 Press(id, position);
             } else if (event.type == SDL_FINGERMOTION) {

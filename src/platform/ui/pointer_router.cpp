@@ -153,8 +153,8 @@ void PointerRouter::Up(int pointerId, Vec2 screenPoint) {
     if (!Finish(pointerId, screenPoint, pointer) || pointer.dragging) {
         return;
     }
-    const PointerEvent event{pointerId, screenPoint, screenPoint - pointer.lastPosition, pointer.pressPosition,
-                             pointer.pressed.Get()};
+    const PointerEvent event{pointerId, screenPoint, screenPoint - pointer.lastPosition,
+                             pointer.pressPosition, pointer.pressed.Get()};
     SceneObject* pressed = pointer.pressed.Get();
     SceneObject* released = HitTest(screenPoint);
     if (pressed != nullptr && released != nullptr && released->IsDescendantOf(*pressed)) {
