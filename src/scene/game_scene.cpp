@@ -44,6 +44,12 @@ void WireTabs(const GameScene& game, const Navigation& navigation) {
     }
 }
 
+void WireTopBar(const GameScene& game) {
+    ui_kit::OnClick(*game.topBar.timeBooster, *game.boosters.ui, [](BoosterUI& ui) { ui.ShowSpeedPanel(); });
+    ui_kit::OnClick(*game.topBar.moneyBooster, *game.boosters.ui, [](BoosterUI& ui) { ui.ShowMoneyPanel(); });
+    ui_kit::OnClick(*game.topBar.settings, *game.soundSettings.ui, [](SoundUI& ui) { ui.ShowSoundPanel(); });
+}
+
 void ConfigurePanels(PanelManager& panels, const ScrollArea& scroll, const GameScene& game) {
     panels.scrollRect = scroll.view;
     panels.scrollArea = scroll.area;
@@ -112,7 +118,7 @@ GameScene BuildGameScene(engine::Engine& engine, const GameContent& content) {
     game.sellStrip = BuildSellStrip(scene, canvas);
     game.monitor = &BuildMonitor(scene, canvas);
     game.tabs = BuildTabs(scene, canvas);
-    const Navigation navigation(*game.panels, *game.tabs.markers);
+    const Navigation navigation(*game.panels, *game.tabs.markers, *game.services.sounds);
 
     game.market = BuildMarketListing(scene, *scroll.panels[kMarketPanel], canvas, content.catalogue,
                                      *game.sellStrip.slider);
@@ -132,6 +138,12 @@ GameScene BuildGameScene(engine::Engine& engine, const GameContent& content) {
     WireTabs(game, navigation);
     game.topBar.boosters->adService = game.services.ads;
     canvas.SetActive(true);
+
+    game.boosters = BuildBoosterPanels(scene, *game.services.ads);
+    game.soundSettings = BuildSoundSettings(scene, *game.services.sounds);
+    WireTopBar(game);
+    game.boosters.ui->GetSceneObject().SetActive(true);
+    game.soundSettings.ui->GetSceneObject().SetActive(true);
 
     game.watched = Watched(game);
     game.tutorial = BuildTutorialFader(scene, game.watched);

@@ -5,6 +5,7 @@
 #include "content/game_content.h"
 #include "core/storage.h"
 #include "platform/engine.h"
+#include "scene/booster_panels.h"
 #include "scene/factory_section.h"
 #include "scene/invention_map_panel.h"
 #include "scene/item_selection_list.h"
@@ -12,6 +13,7 @@
 #include "scene/ore_list.h"
 #include "scene/sell_strip.h"
 #include "scene/services.h"
+#include "scene/sound_settings.h"
 #include "scene/tabs.h"
 #include "scene/top_bar.h"
 #include "scene/tutorial_fader.h"
@@ -38,6 +40,8 @@ struct GameScene {
     std::array<FactorySection, 3> sections;
     std::array<ItemSelectionList, 3> lists;
     InventionMapPanel map;
+    BoosterPanels boosters;
+    SoundSettings soundSettings;
     TutorialFader tutorial;
     WatchedButtons watched{};  // the tutorial's buttons, by the position its script knows them by
 };

@@ -6,6 +6,7 @@
 namespace game {
 
 void Navigation::ToPanel(engine::Button& button, int panel) const {
+    ui_kit::OnClick(button, sounds_, [](SoundManager& sounds) { sounds.PlayClickMainBtnsSound(); });
     ui_kit::OnClick(button, panels_, [panel](PanelManager& panels) {
         panels.ShowPanel(panel);
         panels.HideMarketPanel();
@@ -25,6 +26,7 @@ void Navigation::ToList(engine::Button& button, int panel, int tab) const {
 }
 
 void Navigation::ToMarket(engine::Button& button, MarketItemManager& listing, int tab) const {
+    ui_kit::OnClick(button, sounds_, [](SoundManager& sounds) { sounds.PlayClickMainBtnsSound(); });
     ui_kit::OnClick(button, panels_, [](PanelManager& panels) {
         panels.ShowPanel(kMarketPanel);
         panels.ShowMarketPanel();
@@ -38,6 +40,7 @@ void Navigation::ToMarket(engine::Button& button, MarketItemManager& listing, in
 }
 
 void Navigation::RefitMarket(engine::Button& kindButton) const {
+    ui_kit::OnClick(kindButton, sounds_, [](SoundManager& sounds) { sounds.PlayClickMarketBtnsSound(); });
     ui_kit::OnClick(kindButton, panels_, [](PanelManager& panels) { panels.DecreaseScrollArea(); });
 }
 
