@@ -7,6 +7,7 @@
 #include "scene/decoration.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
+#include "scene/video_screen.h"
 
 namespace game {
 
@@ -53,9 +54,35 @@ engine::Button& CloseButton(engine::Scene& scene, engine::SceneObject& card) {
                 .button;
 }
 
+engine::Button& MakeVideoScreen(engine::Scene& scene, engine::SceneObject& overlay,
+                                std::shared_ptr<engine::LocalAdService> videos) {
+    const auto& art = art::Controls();
+    auto& player = overlay.AddComponent<VideoScreen>();
+    player.videos = std::move(videos);
+    engine::SceneObject& screen =
+        ui_kit::ImageNode(scene, overlay, "VideoScreen", Place::Fill(), nullptr, engine::Color::Black());
+    engine::SceneObject& reel = ui_kit::ImageNode(scene, screen, "Reel", Place::At({0, 120}, {360, 360}),
+                                                  art.cog, theme::kAccentDark);
+    Float(reel, 0, 20);
+    ui_kit::Label(scene, screen, "Caption", Place::At({0, -160}, {900, 80}), "a word from our sponsors",
+                  {theme::kTextSize, theme::kMutedText});
+    player.countdown =
+        &ui_kit::Label(scene, screen, "Countdown", Place::At({0, -260}, {900, 90}), "",
+                       {theme::kTitleSize, theme::kAccent, engine::TextLabel::Align::Center, true});
+    player.screen = &screen;
+    engine::Button& close =
+        *ui_kit::MakeButton(scene, screen, "CloseVideo", {{1, 1}, {1, 1}, {1, 1}, {110, 110}, {-30, -30}},
+                            theme::kRowDark, "", art.cross)
+             .button;
+    ui_kit::OnClick(close, player, [](VideoScreen& video) { video.CloseVideo(); });
+    screen.SetActive(false);
+    return close;
+}
+
 }  // namespace
 
-BoosterPanels BuildBoosterPanels(engine::Scene& scene, AdService& ads) {
+BoosterPanels BuildBoosterPanels(engine::Scene& scene, AdService& ads,
+                                 std::shared_ptr<engine::LocalAdService> videos) {
     const auto& art = art::Controls();
     BoosterPanels panels;
     engine::SceneObject& overlay = ui_kit::HiddenNode(scene, nullptr, "BoosterOverlay", Place::Fill());
@@ -99,6 +126,7 @@ BoosterPanels BuildBoosterPanels(engine::Scene& scene, AdService& ads) {
         ui_kit::OnClick(*leave, ui, [](BoosterUI& boosters) { boosters.HideBosterPanel(); });
     }
     ui_kit::OnClick(*panels.infoOk, ui, [](BoosterUI& boosters) { boosters.HideInfoPanel(); });
+    panels.closeVideo = &MakeVideoScreen(scene, overlay, std::move(videos));
     return panels;
 }
 

@@ -5,6 +5,7 @@
 #include "core/base_entity.h"
 #include "production/factory_item.h"
 #include "scene/art/control_art.h"
+#include "scene/art/painter.h"
 #include "scene/content_fitter.h"
 #include "scene/placed_item.h"
 #include "scene/scroll_area.h"
@@ -32,7 +33,7 @@ engine::Button& MakePlaceholder(engine::Scene& scene, engine::SceneObject& slot,
                                 const FactoryLineLook& look) {
     const auto& art = art::Controls();
     ui_kit::ButtonParts parts = ui_kit::BareButton(scene, slot, "Empty", Place::Fill(8), theme::kMutedText);
-    parts.background->picture = art.dashedPanel;
+    parts.background->picture = art::Recolored(art.dashedPanel, theme::kMutedText);
     engine::SceneObject& placeholder = parts.button->GetSceneObject();
     placeholder.AddComponent<Id>().entityType = EntityType::None;
     Graphic(

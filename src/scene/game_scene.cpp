@@ -105,7 +105,7 @@ GameScene BuildGameScene(engine::Engine& engine, const GameContent& content) {
     using ui_kit::Place;
     engine::Scene& scene = engine.GetScene();
     GameScene game;
-    game.services = BuildServices(scene);
+    game.services = BuildServices(engine);
 
     engine::SceneObject& canvas = ui_kit::HiddenNode(scene, nullptr, "GameCanvas", Place::Fill());
     canvas.AddComponent<engine::Canvas>();
@@ -139,7 +139,7 @@ GameScene BuildGameScene(engine::Engine& engine, const GameContent& content) {
     game.topBar.boosters->adService = game.services.ads;
     canvas.SetActive(true);
 
-    game.boosters = BuildBoosterPanels(scene, *game.services.ads);
+    game.boosters = BuildBoosterPanels(scene, *game.services.ads, game.services.videos);
     game.soundSettings = BuildSoundSettings(scene, *game.services.sounds);
     WireTopBar(game);
     game.boosters.ui->GetSceneObject().SetActive(true);

@@ -7,6 +7,7 @@
 #include "production/item_elements_loader.h"
 #include "scene/art/control_art.h"
 #include "scene/art/entity_art.h"
+#include "scene/art/painter.h"
 #include "scene/content_fitter.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
@@ -72,7 +73,8 @@ engine::Button& MakeRow(engine::Scene& scene, engine::SceneObject& panel, const 
     const std::string name = EntityTypeName(product.entityType);
     engine::SceneObject& row =
         ui_kit::HiddenNode(scene, &panel, name + "Choice", Place::At({0, 0}, kRowSize));
-    engine::Image& background = ui_kit::Picture(row, art.panel, theme::kRow, true);
+    engine::Image& background =
+        ui_kit::Picture(row, art::Recolored(art.panel, theme::kRow), engine::Color::White(), true);
     auto& button = row.AddComponent<engine::Button>();
     button.targetGraphic = &background;
     row.AddComponent<Id>().entityType = product.entityType;

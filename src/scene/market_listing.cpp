@@ -6,6 +6,7 @@
 #include "market/market_item.h"
 #include "scene/art/control_art.h"
 #include "scene/art/entity_art.h"
+#include "scene/art/painter.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
 
@@ -17,7 +18,8 @@ using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr engine::Vec2 kRowSize{theme::kRowWidth, 124};
-constexpr engine::Color kRowColor{0.46f, 0.49f, 0.58f, 0.8f};
+constexpr engine::Color kRowColor{0.46f, 0.49f, 0.58f, 1};
+constexpr float kRowAlpha = 0.8f;  // a chosen row turns opaque
 constexpr engine::Color kSelected{1.0f, 0.72f, 0.40f, 1};
 
 struct KindLook {
@@ -32,7 +34,8 @@ void MakeRow(engine::Scene& scene, engine::SceneObject& panel, const EntityTempl
     const std::string name = EntityTypeName(entity.entityType);
     engine::SceneObject& row =
         ui_kit::HiddenNode(scene, &panel, name + "MarketRow", Place::At({0, 0}, kRowSize));
-    engine::Image& background = ui_kit::Picture(row, art::Controls().panel, kRowColor, true);
+    engine::Image& background = ui_kit::Picture(row, art::Recolored(art::Controls().panel, kRowColor),
+                                                engine::Color::White().WithAlpha(kRowAlpha), true);
     auto& button = row.AddComponent<engine::Button>();
     button.targetGraphic = &background;
     row.AddComponent<Id>().entityType = entity.entityType;

@@ -14,8 +14,8 @@ MonitorController& BuildMonitor(engine::Scene& scene, engine::SceneObject& canva
     // A thin warm edge: the strip is where the factory speaks to the player.
     ui_kit::ImageNode(scene, strip, "Edge", Place::TopBand(0, 4), nullptr, theme::kAccentDark);
     auto& monitor = strip.AddComponent<MonitorController>();
-    monitor.text = &ui_kit::Label(scene, strip, "Lines", Place::Fill(10), "",
-                                  {theme::kTinySize, theme::kAccent, engine::TextLabel::Align::Left});
+    monitor.text = &ui_kit::Label(scene, strip, "Lines", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-64, -16}, {0, 0}},
+                                  "", {theme::kTinySize, theme::kAccent, engine::TextLabel::Align::Left});
     return monitor;
 }
 

@@ -33,7 +33,8 @@ T& OnItsOwnObject(engine::Scene& scene, const char* name) {
 
 }  // namespace
 
-Services BuildServices(engine::Scene& scene) {
+Services BuildServices(engine::Engine& engine) {
+    engine::Scene& scene = engine.GetScene();
     Services services;
     SoundManager& sounds = OnItsOwnObject<SoundManager>(scene, "SoundManager");
     sounds.musicClips = Sounds().music;
@@ -49,6 +50,8 @@ Services BuildServices(engine::Scene& scene) {
     sounds.replaceClickClips = Clip("click");
     services.sounds = &sounds;
     services.ads = &OnItsOwnObject<AdService>(scene, "AdService");
+    services.videos = std::make_shared<engine::LocalAdService>(engine);
+    services.ads->SetService(services.videos);
     GlobalTimer& timer = OnItsOwnObject<GlobalTimer>(scene, "GlobalTimer");
     for (engine::Behaviour* service :
          {static_cast<engine::Behaviour*>(services.sounds), static_cast<engine::Behaviour*>(services.ads),

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "audio/sound_manager.h"
 #include "boosters/ad_service.h"
 #include "content/entity_template.h"
 #include "core/storage.h"
+#include "platform/engine.h"
+#include "platform/local_ad_service.h"
 #include "platform/scene.h"
 
 namespace game {
@@ -14,9 +18,10 @@ namespace game {
 struct Services {
     SoundManager* sounds = nullptr;
     AdService* ads = nullptr;
+    std::shared_ptr<engine::LocalAdService> videos;  // the stand-in for the advertising service
 };
 
-Services BuildServices(engine::Scene& scene);
+Services BuildServices(engine::Engine& engine);
 
 // The factory containers the store restores the saved production into.
 struct ProductionContainers {

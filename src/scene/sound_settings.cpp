@@ -49,8 +49,9 @@ SoundSettings BuildSoundSettings(engine::Scene& scene, SoundManager& sounds) {
                                                   art.panel, theme::kPanel, true);
     ui_kit::Label(scene, card, "Title", Place::TopBand(40, 80), "Settings",
                   {64, theme::kAccent, engine::TextLabel::Align::Center, true});
-    settings.music = &Toggle(scene, card, "Music", 60, "Music", art.note, art.noteOff, ui.music);
-    settings.sound = &Toggle(scene, card, "Sound", -120, "Sounds", art.speaker, art.speakerOff, ui.sound);
+    settings.music = &Toggle(scene, card, "Music", 60, "Music", art.noteBadge, art.noteOff, ui.music);
+    settings.sound =
+        &Toggle(scene, card, "Sound", -120, "Sounds", art.speakerBadge, art.speakerOff, ui.sound);
     sounds.text = &ui_kit::Label(scene, card, "Track", Place::BottomBand(40, 50), "",
                                  {theme::kSmallSize, theme::kMutedText});
     settings.close =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scene/art/control_art.h"
+#include "scene/art/painter.h"
 
 namespace game::ui_kit {
 
@@ -58,7 +59,8 @@ ButtonParts BareButton(engine::Scene& scene, engine::SceneObject& parent, const 
                        const Place& place, engine::Color color) {
     ButtonParts parts;
     engine::SceneObject& object = Node(scene, &parent, name, place);
-    parts.background = &Picture(object, art::Controls().panel, color, true);
+    parts.background =
+        &Picture(object, art::Recolored(art::Controls().panel, color), engine::Color::White(), true);
     parts.button = &object.AddComponent<engine::Button>();
     parts.button->targetGraphic = parts.background;
     return parts;

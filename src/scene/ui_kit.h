@@ -66,7 +66,8 @@ struct ButtonParts {
     engine::TextLabel* caption = nullptr;
     engine::Image* icon = nullptr;
 };
-// A bare button: its rounded background, tinted by its state, and nothing on it yet.
+// A bare button: its rounded background in the colour, tinted by its state, and nothing on it yet. The
+// colour is drawn into the background's picture, so a blinking highlight cannot lose it.
 ButtonParts BareButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
                        const Place& place, engine::Color color);
 ButtonParts MakeButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,

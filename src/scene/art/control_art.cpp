@@ -44,17 +44,29 @@ engine::PictureRef Glow() {
     return p.Finish("glow");
 }
 
-void SpeakerBody(Painter& p) {
-    p.RoundedRect(14, 36, 20, 24, 3, kWhite);
-    p.Polygon({{30, 38}, {54, 18}, {54, 78}, {30, 58}}, kWhite);
+void SpeakerBody(Painter& p, engine::Color color) {
+    p.RoundedRect(14, 36, 20, 24, 3, color);
+    p.Polygon({{30, 38}, {54, 18}, {54, 78}, {30, 58}}, color);
+}
+
+void SpeakerWaves(Painter& p, engine::Color color) {
+    p.Ring(54, 48, 16, 6, color);
+    p.Ring(54, 48, 30, 6, color);
+}
+
+void NoteShape(Painter& p, engine::Color color) {
+    p.Circle(30, 72, 13, color);
+    p.Circle(70, 64, 13, color);
+    p.Line({41, 72}, {41, 20}, 7, color);
+    p.Line({81, 64}, {81, 12}, 7, color);
+    p.Polygon({{38, 18}, {84, 8}, {84, 24}, {38, 34}}, color);
 }
 
 engine::PictureRef Speaker(bool on) {
     Painter p(kIcon, kIcon);
-    SpeakerBody(p);
+    SpeakerBody(p, kWhite);
     if (on) {
-        p.Ring(54, 48, 16, 6, kWhite);
-        p.Ring(54, 48, 30, 6, kWhite);
+        SpeakerWaves(p, kWhite);
     } else {
         p.Line({62, 34}, {86, 62}, 8, kWhite);
         p.Line({86, 34}, {62, 62}, 8, kWhite);
@@ -64,15 +76,21 @@ engine::PictureRef Speaker(bool on) {
 
 engine::PictureRef Note(bool on) {
     Painter p(kIcon, kIcon);
-    p.Circle(30, 72, 13, kWhite);
-    p.Circle(70, 64, 13, kWhite);
-    p.Line({41, 72}, {41, 20}, 7, kWhite);
-    p.Line({81, 64}, {81, 12}, 7, kWhite);
-    p.Polygon({{38, 18}, {84, 8}, {84, 24}, {38, 34}}, kWhite);
+    NoteShape(p, kWhite);
     if (!on) {
         p.Line({12, 12}, {88, 88}, 8, kWhite);
     }
     return p.Finish(on ? "note" : "note_off");
+}
+
+// A switched-on setting: the icon cut dark into a rounded square, which covers the switched-off icon
+// drawn beneath it.
+template <class Shape>
+engine::PictureRef Badge(const char* name, Shape shape) {
+    Painter p(kIcon, kIcon);
+    p.RoundedRect(0, 0, kIcon, kIcon, 24, kWhite);
+    shape(p, engine::Color{0.08f, 0.08f, 0.10f, 1});
+    return p.Finish(name);
 }
 
 engine::PictureRef Lightning() {
@@ -310,7 +328,12 @@ const ControlArt& Controls() {
                                 Face("upgrade_blocked", {0.34f, 0.36f, 0.41f, 1}),
                                 NodeGlow(),
                                 NodeDone(),
-                                Background()};
+                                Background(),
+                                Badge("note_badge", NoteShape),
+                                Badge("speaker_badge", [](Painter& p, engine::Color color) {
+                                    SpeakerBody(p, color);
+                                    SpeakerWaves(p, color);
+                                })};
     return art;
 }
 

@@ -38,6 +38,8 @@ struct ControlArt {
     engine::PictureRef nodeGlow;        // a ready, affordable node on the map
     engine::PictureRef nodeDone;        // a bought node
     engine::PictureRef background;      // the workshop wall behind everything
+    engine::PictureRef noteBadge;       // music on, covering the switched-off note
+    engine::PictureRef speakerBadge;    // sound effects on
 };
 
 const ControlArt& Controls();
