@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "audio/sound_manager.h"
 #include "core/storage.h"
 #include "format/digit_utils.h"
 #include "platform/log.h"
@@ -129,11 +130,16 @@ void SliderController::Sell() {
     }
     const std::int32_t count = ChosenCount();
     Storage& storage = Storage::Instance();
-    if (count > entity->GetCurrentCount()) {
+    SoundManager& sounds = SoundManager::Instance();
+    if (count < 1) {
+        sounds.BlockClickSound();
+    } else if (count > entity->GetCurrentCount()) {
         // Production took stock after this frame's range update; nothing is taken, so nothing is paid.
         engine::Log::Warning("Sell: " + std::to_string(count) + " chosen, " +
                              std::to_string(entity->GetCurrentCount()) + " in stock");
-    } else if (count >= 1) {
+        sounds.BlockClickSound();
+    } else {
+        sounds.PlayMoneySound();
         storage.MinusMinedResource(entity->GetEntityType(), count);
         storage.AddMoney(SaleTotal(entity->GetPrice(), count));
     }
