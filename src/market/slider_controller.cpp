@@ -81,12 +81,8 @@ void SliderController::SetActiveSliderComponents(bool active) {
 }
 
 void SliderController::SetMaxValue(std::int32_t maxValue) {
-    engine::Slider* widget = Widget();
+    engine::Slider* widget = WidgetForStock(maxValue);
     if (widget == nullptr) {
-        return;
-    }
-    if (maxValue < 1) {
-        ClearRange(*widget);
         return;
     }
     if (widget->GetValue() == 0) {
@@ -98,12 +94,8 @@ void SliderController::SetMaxValue(std::int32_t maxValue) {
 }
 
 void SliderController::SetMaxValue4Update(std::int32_t maxValue) {
-    engine::Slider* widget = Widget();
+    engine::Slider* widget = WidgetForStock(maxValue);
     if (widget == nullptr) {
-        return;
-    }
-    if (maxValue < 1) {
-        ClearRange(*widget);
         return;
     }
     if (widget->GetValue() == 0 && widget->GetMaxValue() == 0) {
@@ -152,6 +144,15 @@ engine::Slider* SliderController::Widget() {
         slider = GetComponent<engine::Slider>();
     }
     return slider;
+}
+
+engine::Slider* SliderController::WidgetForStock(std::int32_t stock) {
+    engine::Slider* widget = Widget();
+    if (widget != nullptr && stock < 1) {
+        ClearRange(*widget);
+        return nullptr;
+    }
+    return widget;
 }
 
 engine::SceneObject& SliderController::Group() const {
