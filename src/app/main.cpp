@@ -2,6 +2,7 @@
 // window, runs N frames and quits through the normal quit path.
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct HeadlessOptions {
 int RunHeadless(const game::GameContent& content, const HeadlessOptions& options) {
     std::error_code ignored;
     std::filesystem::create_directories(options.dataDir, ignored);
-    engine::Engine engine({.dataFolder = options.dataDir});
+    engine::Engine engine({.dataFolder = options.dataDir, .randomSeed = std::random_device{}()});
     game::Storage& storage = BuildStore(engine, content);
     std::printf("The store is ready: %zu entities, %.0f money.\n", storage.GetSceneObject().GetChildCount(),
                 storage.GetMoney());
@@ -79,7 +80,9 @@ int main(int argc, char** argv) {
         std::fputs(parsed.message.c_str(), parsed.helpAsked ? stdout : stderr);
         return parsed.helpAsked ? 0 : 2;
     }
-    engine::Engine engine(engine::sdl::MakeEngineSettings(*parsed.options));
+    engine::EngineSettings settings = engine::sdl::MakeEngineSettings(*parsed.options);
+    settings.randomSeed = std::random_device{}();
+    engine::Engine engine(settings);
     BuildStore(engine, load.content);
     return engine::sdl::RunWindowed(engine, *parsed.options);
 #else
