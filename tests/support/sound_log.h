@@ -9,8 +9,8 @@
 
 namespace testing_support {
 
-// A shown sound manager whose money, open-click, blocked-click and button-click sounds each have one
-// clip named "money", "open", "block" and "click".
+// A shown sound manager whose money, open-click, blocked-click, button-click and upgrade-click sounds
+// each have one clip named "money", "open", "block", "click" and "update".
 inline game::SoundManager& MakeNamedSounds(engine::Engine& engine) {
     auto& sounds = engine.GetScene().CreateObject("SoundManager").AddComponent<game::SoundManager>();
     const auto clip = [](const std::string& name) {
@@ -23,6 +23,7 @@ inline game::SoundManager& MakeNamedSounds(engine::Engine& engine) {
     sounds.openClickClips = clip("open");
     sounds.blockClickClips = clip("block");
     sounds.clickBtnClips = clip("click");
+    sounds.updateClickClips = clip("update");
     return sounds;
 }
 
