@@ -1,6 +1,7 @@
 #include "production/container_item.h"
 
 #include "analytics/analitics.h"
+#include "audio/sound_manager.h"
 #include "core/storage.h"
 #include "format/digit_utils.h"
 #include "inventions/invention_map.h"
@@ -60,7 +61,11 @@ void ContainerItem::ShowOPenBtn() {
 
 void ContainerItem::OpenItem() {
     Storage& storage = Storage::Instance();
-    if (entity == nullptr || storage.GetMoney() < entity->GetOpenPrice()) {
+    if (entity == nullptr) {
+        return;
+    }
+    if (storage.GetMoney() < entity->GetOpenPrice()) {
+        SoundManager::Instance().BlockClickSound();
         return;
     }
     storage.MinusMoney(entity->GetOpenPrice());
@@ -73,6 +78,7 @@ void ContainerItem::OpenItem() {
     sections.ShowMarketBtns();
     Analitics::Instance().LevelUp(static_cast<int>(entity->GetEntityType()));
     storage.SaveStorageEntities();
+    SoundManager::Instance().PlayOpenClickSound();
 }
 
 void ContainerItem::RefreshNearbyLists() const {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "audio/sound_manager.h"
 #include "core/storage.h"
 #include "format/digit_utils.h"
 #include "platform/ui/graphic.h"
@@ -80,6 +81,7 @@ void MiningOreItem::BuyUpdate() {
     }
     Storage& storage = Storage::Instance();
     if (storage.GetMoney() < incrementor->CalculatePrice(true)) {
+        SoundManager::Instance().BlockClickSound();
         MonitorController::Instance().AddLines("not enough money");
         return;
     }
@@ -90,6 +92,7 @@ void MiningOreItem::BuyUpdate() {
     ShowPriceAndSpeed();
     LightSpeedSteps();
     storage.SaveStorageEntities();
+    SoundManager::Instance().PlayUpdateClickSound();
 }
 
 void MiningOreItem::ShowPriceAndSpeed() {

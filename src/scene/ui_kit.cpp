@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scene/art/control_art.h"
+#include "scene/art/painter.h"
 
 namespace game::ui_kit {
 
@@ -15,6 +16,13 @@ engine::SceneObject& Node(engine::Scene& scene, engine::SceneObject* parent, con
     rect.pivot = place.pivot;
     rect.sizeDelta = place.size;
     rect.SetAnchoredPosition(place.position);
+    return object;
+}
+
+engine::SceneObject& HiddenNode(engine::Scene& scene, engine::SceneObject* parent, const std::string& name,
+                                const Place& place) {
+    engine::SceneObject& object = Node(scene, parent, name, place);
+    object.SetActive(false);
     return object;
 }
 
@@ -47,14 +55,22 @@ engine::TextLabel& Label(engine::Scene& scene, engine::SceneObject& parent, cons
     return label;
 }
 
+ButtonParts BareButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
+                       const Place& place, engine::Color color) {
+    ButtonParts parts;
+    engine::SceneObject& object = Node(scene, &parent, name, place);
+    parts.background =
+        &Picture(object, art::Recolored(art::Controls().panel, color), engine::Color::White(), true);
+    parts.button = &object.AddComponent<engine::Button>();
+    parts.button->targetGraphic = parts.background;
+    return parts;
+}
+
 ButtonParts MakeButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
                        const Place& place, engine::Color color, const std::string& caption,
                        engine::PictureRef icon, const LabelStyle& style) {
-    ButtonParts parts;
-    engine::SceneObject& object = Node(scene, &parent, name, place);
-    parts.background = &Picture(object, art::Controls().panel, color, true);
-    parts.button = &object.AddComponent<engine::Button>();
-    parts.button->targetGraphic = parts.background;
+    ButtonParts parts = BareButton(scene, parent, name, place, color);
+    engine::SceneObject& object = parts.button->GetSceneObject();
     const engine::Vec2 size = object.GetRectTransform()->GetSize();
     if (icon != nullptr) {
         const float side = std::min(size.x, size.y) * 0.7f;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/scene.h"
 #include "platform/ui/button.h"
@@ -64,8 +66,23 @@ struct ButtonParts {
     engine::TextLabel* caption = nullptr;
     engine::Image* icon = nullptr;
 };
+// A bare button: its rounded background in the colour, tinted by its state, and nothing on it yet. The
+// colour is drawn into the background's picture, so a blinking highlight cannot lose it.
+ButtonParts BareButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
+                       const Place& place, engine::Color color);
 ButtonParts MakeButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
                        const Place& place, engine::Color color, const std::string& caption = "",
                        engine::PictureRef icon = nullptr, const LabelStyle& style = {});
+
+// Wires a press of the button to an action on a target, as the scene's own listener: a clone of the
+// button calls the clone's target, and the tutorial's run-time listeners stay apart.
+template <class T, class Action>
+void OnClick(engine::Button& button, T& target, Action action) {
+    button.onClick.AddSceneListener<T>(&target, std::function<void(T&)>(std::move(action)));
+}
+
+// An object made hidden, so that the behaviours added to it are created only once it is shown.
+engine::SceneObject& HiddenNode(engine::Scene& scene, engine::SceneObject* parent, const std::string& name,
+                                const Place& place);
 
 }  // namespace game::ui_kit

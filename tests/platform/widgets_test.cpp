@@ -165,3 +165,21 @@ TEST_F(PointerTest, DraggingAButtonInAScrollViewScrollsInsteadOfClicking) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PointerTest, OnlyTheLastPressedWidgetIsSelected) {
+    Button& first = MakeButton(canvas, {-200, 0});
+    Button& second = MakeButton(canvas, {200, 0});
+    Tap({300, 500});
+    EXPECT_EQ(first.GetState(), Selectable::State::Selected);
+    Tap({700, 500});
+    EXPECT_EQ(first.GetState(), Selectable::State::Normal);
+    EXPECT_EQ(second.GetState(), Selectable::State::Selected);
+    Tap({500, 900});  // nothing there takes the press
+    EXPECT_EQ(second.GetState(), Selectable::State::Normal);
+}
+
+}  // namespace
+}  // namespace engine

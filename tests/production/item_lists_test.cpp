@@ -12,6 +12,7 @@
 #include "production/container_item.h"
 #include "production/item_manager.h"
 #include "production/mine.h"
+#include "sound_probe.h"
 #include "support/analytics_recorder.h"
 #include "support/booster_fixture.h"
 #include "support/store_fixture.h"
@@ -120,6 +121,7 @@ struct OpeningTest : testing_support::IdleBoosters, ListScene {
     ContainerItem* steel = nullptr;
     Mine* ironMine = nullptr;
     std::shared_ptr<engine::RecordingAnalyticsService> analytics;
+    SoundProbe sounds{engine};
     InventionMap* map = nullptr;
     engine::Button* alloyButton = nullptr;
     engine::Button* alloyMarketButton = nullptr;
@@ -192,6 +194,8 @@ TEST_F(OpeningTest, MoneyEqualToThePriceOpensTheOreAndLeavesZero) {
     const UserData saved = SaveSerial::Instance().LoadUserData();
     EXPECT_EQ(saved.money, 0);
     EXPECT_TRUE(saved.entities.contains(EntityType::Iron));
+    EXPECT_TRUE(sounds.Played("open"));
+    EXPECT_FALSE(sounds.Played("block"));
 
     // The ore's mine starts its first cycle.
     engine.RunFrames(2, 0.5f);
@@ -206,6 +210,8 @@ TEST_F(OpeningTest, TooLittleMoneyChangesNothing) {
     EXPECT_TRUE(ButtonShown(*iron));
     EXPECT_FALSE(ores->GetSceneObject().FindChild("CarbonRow")->IsActiveSelf());
     EXPECT_TRUE(analytics->events.empty());
+    EXPECT_TRUE(sounds.Played("block"));
+    EXPECT_FALSE(sounds.Played("open"));
     EXPECT_FALSE(SaveSerial::Instance().LoadUserData().entities.contains(EntityType::Iron));
     EXPECT_EQ(map->GetCandidateToFirstOpen(), nullptr);
     EXPECT_FALSE(alloyButton->IsInteractable());

@@ -10,6 +10,7 @@
 #include "production/mine.h"
 #include "production/mining_ore_item.h"
 #include "production/small_progress_bar.h"
+#include "sound_probe.h"
 #include "support/booster_fixture.h"
 #include "support/monitor_label.h"
 #include "support/scratch_folder.h"
@@ -25,6 +26,7 @@ struct UpgradeScene {
     testing_support::ScratchFolder folder;
     engine::Engine engine{{.dataFolder = folder.Path()}};
     engine::TextLabel& monitor = testing_support::MakeMonitorLabel(engine);
+    SoundProbe sounds{engine};
     Storage* storage = nullptr;
     engine::SceneObject* row = nullptr;
     Incrementor* incrementor = nullptr;
@@ -143,6 +145,8 @@ TEST_F(MineUpgradeTest, PricesFollowBaseCostTimesBaseToTheTimesAndJumpWhenTheBas
         item->BuyUpdate();
         EXPECT_EQ(storage->GetMoney(), 0);
     }
+    EXPECT_TRUE(sounds.Played("update"));
+    EXPECT_FALSE(sounds.Played("block"));
     // Every purchase makes the full save.
     const UserData saved = SaveSerial::Instance().LoadUserData();
     EXPECT_EQ(saved.money, 0);
@@ -166,6 +170,8 @@ TEST_F(MineUpgradeTest, TooLittleMoneyIsRefusedOnTheMonitor) {
     EXPECT_EQ(Copper().GetTimePerCycle(), 10);
     EXPECT_EQ(priceLabel->text, "10$");
     EXPECT_EQ(monitor.text, "not enough money");
+    EXPECT_TRUE(sounds.Played("block"));
+    EXPECT_FALSE(sounds.Played("update"));
     EXPECT_FALSE(SaveSerial::Instance().LoadUserData().entities.contains(EntityType::Copper));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -168,6 +169,21 @@ INSTANTIATE_TEST_SUITE_P(
             },
             // The ring stays 10 units wide: blue at 5 in, red at 30 in (a stretched ring would be 266 wide).
             {{{145, 960}, {0, 0, 255}}, {{170, 960}, {255, 0, 0}}, {kCentre, {255, 0, 0}}}},
+        DrawCase{"BrokenValuesDrawNothingAndHarmNothing",
+                 [](Scene& s, SceneObject& screen) {
+                     auto& fill = Paint(Centred(s, screen, {400, 400}), Color::White());
+                     fill.type = Image::Type::Filled;
+                     fill.fillAmount = std::nanf("");
+                     SceneObject& flat = Centred(s, screen, {400, 400});
+                     flat.SetLocalScale({std::nanf(""), 1, 1});
+                     Paint(flat, Color::White());
+                     auto wide = std::make_shared<Picture>(*Framed(30, 10));
+                     std::fill(std::begin(wide->border), std::end(wide->border), 500.0f);  // past the picture
+                     SceneObject& framed = Centred(s, screen, {200, 200});
+                     framed.GetRectTransform()->SetAnchoredPosition({0, 600});
+                     Paint(framed, Color::White(), wide).type = Image::Type::Sliced;
+                 },
+                 {{kCentre, kBlack}, {{445, 1560}, {0, 0, 255}}, {{540, 1560}, {255, 0, 0}}}},
         DrawCase{"PreservedAspect",
                  [](Scene& s, SceneObject& screen) {
                      Paint(Centred(s, screen, {400, 400}), Color::White(), Solid(2, 1, 0x00FF00FFu))

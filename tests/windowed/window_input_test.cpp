@@ -175,5 +175,30 @@ TEST_F(WindowInputTest, TheMouseHighlightsWhatItHovers) {
     EXPECT_EQ(button->GetState(), Selectable::State::Normal);
 }
 
+TEST_F(WindowInputTest, PhoneAppEventsAreHandledTheMomentSdlReportsThem) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    {
+        const AppEventFilter filter(engine, input);
+        SDL_Event event{};
+        event.type = SDL_APP_WILLENTERBACKGROUND;
+        SDL_PushEvent(&event);
+        EXPECT_EQ(journal, (std::vector<std::string>{"game:pause"})) << "before the queue is looked at";
+        event.type = SDL_APP_DIDENTERFOREGROUND;
+        SDL_PushEvent(&event);
+        event.type = SDL_APP_TERMINATING;
+        SDL_PushEvent(&event);
+        EXPECT_EQ(journal, (std::vector<std::string>{"game:pause", "game:resume", "game:quit"}));
+        EXPECT_TRUE(engine.HasQuit());
+        event.type = SDL_USEREVENT;
+        SDL_PushEvent(&event);
+        int queued = 0;
+        while (SDL_PollEvent(&event) != 0) {
+            queued += event.type == SDL_USEREVENT ? 1 : 100;
+        }
+        EXPECT_EQ(queued, 1) << "handled events stay out of the queue, the others pass";
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 }  // namespace
 }  // namespace engine::sdl

@@ -13,7 +13,8 @@ namespace engine::sdl {
 //   --size WxH            window size in screen points (default: a portrait window fitting the display)
 //   --font PATH           the font for text labels (default: DejaVu Sans, found at start)
 //   --data-dir DIR        the private data folder (default: the platform's preferences folder)
-//   --frames N            run N frames, then quit through the normal quit path
+//   --frames N            run N frames, then quit through the normal quit path (frames spent in
+//                         the background count too, so such a run always ends)
 //   --screenshot PATH     write the last frame as a PNG
 //   --input FILE          replay a script of taps, drags and pinches (see input_script.h)
 //   --fixed-dt SECONDS    step every frame by this time instead of the measured one

@@ -242,10 +242,10 @@ void Renderer::DrawImage(const Image& image, const Clip& clip) {
             AddQuad(lo, hi, {0, 1}, {1, 0});
             break;
         case Image::Type::Filled: {
-            const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-            if (fill <= 0) {
-                return;
+            if (!(image.fillAmount > 0)) {
+                return;  // NaN too
             }
+            const float fill = std::min(image.fillAmount, 1.0f);
             if (image.fillOrigin == Image::FillOrigin::Left) {
                 AddQuad(lo, {lo.x + (hi.x - lo.x) * fill, hi.y}, {0, 1}, {fill, 0});
             } else {
@@ -258,16 +258,22 @@ void Renderer::DrawImage(const Image& image, const Clip& clip) {
                 AddQuad(lo, hi, {0, 1}, {1, 0});
                 break;
             }
-            float left = image.picture->border[0], bottom = image.picture->border[1];
-            float right = image.picture->border[2], top = image.picture->border[3];
+            // Borders as the picture has them (kept inside it), then as they fit the rectangle.
+            float pictureBorder[4];
+            for (int i = 0; i < 4; ++i) {
+                pictureBorder[i] = std::max(0.0f, image.picture->border[i]);
+            }
+            FitBorders(pictureBorder[0], pictureBorder[2], pictureWidth);
+            FitBorders(pictureBorder[1], pictureBorder[3], pictureHeight);
+            float left = pictureBorder[0], bottom = pictureBorder[1], right = pictureBorder[2],
+                  top = pictureBorder[3];
             FitBorders(left, right, hi.x - lo.x);
             FitBorders(bottom, top, hi.y - lo.y);
             const float xs[4] = {lo.x, lo.x + left, hi.x - right, hi.x};
             const float ys[4] = {lo.y, lo.y + bottom, hi.y - top, hi.y};
-            const float us[4] = {0, image.picture->border[0] / pictureWidth,
-                                 1 - image.picture->border[2] / pictureWidth, 1};
-            const float vs[4] = {1, 1 - image.picture->border[1] / pictureHeight,
-                                 image.picture->border[3] / pictureHeight, 0};
+            const float us[4] = {0, pictureBorder[0] / pictureWidth, 1 - pictureBorder[2] / pictureWidth, 1};
+            const float vs[4] = {1, 1 - pictureBorder[1] / pictureHeight, pictureBorder[3] / pictureHeight,
+                                 0};
             for (int row = 0; row < 3; ++row) {
                 for (int column = 0; column < 3; ++column) {
                     if (xs[column + 1] > xs[column] && ys[row + 1] > ys[row]) {
@@ -339,10 +345,13 @@ void Renderer::AddQuad(Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi) {
 }
 
 void Renderer::Flush(SDL_Texture* texture, SDL_Color color) {
+    bool finite = true;
     for (SDL_Vertex& vertex : vertices_) {
         vertex.color = color;
+        finite = finite && std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y);
     }
-    if (!vertices_.empty()) {
+    // A broken transform (a zero or NaN scale somewhere) draws nothing rather than garbage.
+    if (finite && !vertices_.empty()) {
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
     }

@@ -144,10 +144,11 @@ int Run(Engine& engine, const WindowOptions& options, std::optional<InputReplay>
         clock.Restart();
         pacer.Restart();
     };
+    const AppEventFilter appEvents(engine, input);
 
     float runTime = 0;  // what the script's times count, background included
     int loops = 0;
-    Viewport viewport = window->MakeViewport(engine.ScreenSize());
+    Viewport viewport;
     while (true) {
         viewport = window->MakeViewport(engine.ScreenSize());
         input.SetGeometry(window->PointSize(), viewport);

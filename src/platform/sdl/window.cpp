@@ -402,4 +402,29 @@ void WindowInput::RefreshBackground() {
     }
 }
 
+// [SECTION] App events on the spot
+
+AppEventFilter::AppEventFilter(Engine& engine, WindowInput& input)
+    : engine_(engine), input_(input), gameThread_(SDL_ThreadID()) {
+    SDL_SetEventFilter(&AppEventFilter::Filter, this);
+}
+
+AppEventFilter::~AppEventFilter() {
+    SDL_SetEventFilter(nullptr, nullptr);
+}
+
+int SDLCALL AppEventFilter::Filter(void* self, SDL_Event* event) {
+    auto& filter = *static_cast<AppEventFilter*>(self);
+    const bool appEvent = event->type == SDL_APP_WILLENTERBACKGROUND ||
+                          event->type == SDL_APP_DIDENTERFOREGROUND || event->type == SDL_APP_TERMINATING;
+    if (!appEvent || SDL_ThreadID() != filter.gameThread_) {
+        return 1;
+    }
+    filter.input_.Handle(*event);
+    if (filter.input_.QuitRequested()) {
+        filter.engine_.SendQuit();
+    }
+    return 0;  // handled: kept out of the queue so it is not handled twice
+}
+
 }  // namespace engine::sdl

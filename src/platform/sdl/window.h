@@ -10,6 +10,8 @@
 //  [x] minimising, restoring and focus changes on a desktop, and the phone's will-enter-background /
 //      did-enter-foreground events, as Engine::SendBackground / SendForeground; fingers still down
 //      when the game leaves are let go
+//  [x] the phone's app events handled the moment SDL reports them, as iOS wants (it may suspend or
+//      end the app as soon as its callback returns)
 //  [x] the close button, SDL_QUIT (Ctrl-C and SIGTERM too) and the phone's terminating event as a
 //      request to quit
 //  [x] scripted gestures pushed as the SDL events a real mouse, finger or window would send
@@ -97,6 +99,25 @@ class WindowInput {
     bool appBackground_ = false;
     bool background_ = false;
     bool quitRequested_ = false;
+};
+
+// While it lives, the phone's background, foreground and terminating events are handled as SDL
+// reports them instead of waiting in the queue, when SDL reports them on the game's thread (as on
+// iOS); reported from another thread (as on Android) they wait for the game's next look at the queue.
+// A terminating app quits right there.
+class AppEventFilter {
+  public:
+    AppEventFilter(Engine& engine, WindowInput& input);
+    ~AppEventFilter();
+    AppEventFilter(const AppEventFilter&) = delete;
+    AppEventFilter& operator=(const AppEventFilter&) = delete;
+
+  private:
+    static int SDLCALL Filter(void* self, SDL_Event* event);
+
+    Engine& engine_;
+    WindowInput& input_;
+    SDL_threadID gameThread_;
 };
 
 }  // namespace engine::sdl

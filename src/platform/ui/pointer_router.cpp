@@ -104,6 +104,9 @@ void PointerRouter::Down(int pointerId, Vec2 screenPoint) {
     }
     PointerEvent event{pointerId, screenPoint, {}, screenPoint, hit};
     pointer.downHandler = MakeHandle(Bubble(hit, [&](PointerHandler& h) { return h.OnPointerDown(event); }));
+    if (!pointer.downHandler) {
+        Select(nullptr);
+    }
     pointers_[pointerId] = pointer;
 }
 

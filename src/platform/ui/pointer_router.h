@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ui/pointer_event.h"
 #include "platform/weak_ref.h"
@@ -25,6 +26,12 @@ class PointerRouter {
     // the game goes to the background with a finger down.
     void Cancel(int pointerId);
 
+    // The one selected widget: the last that took a press; a press that nothing takes clears it.
+    void Select(Component* component) { selected_ = MakeHandle(component); }
+    bool IsSelected(const Component* component) const {
+        return component != nullptr && selected_.Get() == component;
+    }
+
     // The topmost object whose graphic takes hits at the point, or null.
     SceneObject* HitTest(Vec2 screenPoint) const;
 
@@ -45,6 +52,7 @@ class PointerRouter {
 
     Scene& scene_;
     std::map<int, Pointer> pointers_;
+    WeakRef<Component> selected_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/ui/selectable.h"
 
+#include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/ui/canvas.h"
 
@@ -22,6 +23,10 @@ bool Selectable::IsInteractableInHierarchy() const {
     return true;
 }
 
+bool Selectable::IsSelected() const {
+    return Engine::Current().GetPointerRouter().IsSelected(this);
+}
+
 Selectable::State Selectable::GetState() const {
     if (!IsInteractableInHierarchy()) {
         return State::Disabled;
@@ -32,7 +37,7 @@ Selectable::State Selectable::GetState() const {
     if (highlighted_) {
         return State::Highlighted;
     }
-    if (selected_) {
+    if (IsSelected()) {
         return State::Selected;
     }
     return State::Normal;
@@ -59,7 +64,7 @@ bool Selectable::OnPointerDown(const PointerEvent&) {
         return false;
     }
     pressed_ = true;
-    selected_ = true;
+    Engine::Current().GetPointerRouter().Select(this);
     return true;
 }
 

@@ -28,6 +28,8 @@ class Selectable : public Behaviour, public PointerHandler {
     // Interactable itself and not inside a canvas group that refuses input.
     bool IsInteractableInHierarchy() const;
 
+    // Selected: the last widget pressed, until another one (or nothing) is pressed.
+    bool IsSelected() const;
     State GetState() const;
     Color CurrentTint() const;
     void SetHighlighted(bool highlighted) { highlighted_ = highlighted; }
@@ -43,7 +45,6 @@ class Selectable : public Behaviour, public PointerHandler {
   private:
     bool interactable_ = true;
     bool highlighted_ = false;
-    bool selected_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "scene/art/control_art.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "scene/art/painter.h"
@@ -43,17 +44,29 @@ engine::PictureRef Glow() {
     return p.Finish("glow");
 }
 
-void SpeakerBody(Painter& p) {
-    p.RoundedRect(14, 36, 20, 24, 3, kWhite);
-    p.Polygon({{30, 38}, {54, 18}, {54, 78}, {30, 58}}, kWhite);
+void SpeakerBody(Painter& p, engine::Color color) {
+    p.RoundedRect(14, 36, 20, 24, 3, color);
+    p.Polygon({{30, 38}, {54, 18}, {54, 78}, {30, 58}}, color);
+}
+
+void SpeakerWaves(Painter& p, engine::Color color) {
+    p.Ring(54, 48, 16, 6, color);
+    p.Ring(54, 48, 30, 6, color);
+}
+
+void NoteShape(Painter& p, engine::Color color) {
+    p.Circle(30, 72, 13, color);
+    p.Circle(70, 64, 13, color);
+    p.Line({41, 72}, {41, 20}, 7, color);
+    p.Line({81, 64}, {81, 12}, 7, color);
+    p.Polygon({{38, 18}, {84, 8}, {84, 24}, {38, 34}}, color);
 }
 
 engine::PictureRef Speaker(bool on) {
     Painter p(kIcon, kIcon);
-    SpeakerBody(p);
+    SpeakerBody(p, kWhite);
     if (on) {
-        p.Ring(54, 48, 16, 6, kWhite);
-        p.Ring(54, 48, 30, 6, kWhite);
+        SpeakerWaves(p, kWhite);
     } else {
         p.Line({62, 34}, {86, 62}, 8, kWhite);
         p.Line({86, 34}, {62, 62}, 8, kWhite);
@@ -63,15 +76,21 @@ engine::PictureRef Speaker(bool on) {
 
 engine::PictureRef Note(bool on) {
     Painter p(kIcon, kIcon);
-    p.Circle(30, 72, 13, kWhite);
-    p.Circle(70, 64, 13, kWhite);
-    p.Line({41, 72}, {41, 20}, 7, kWhite);
-    p.Line({81, 64}, {81, 12}, 7, kWhite);
-    p.Polygon({{38, 18}, {84, 8}, {84, 24}, {38, 34}}, kWhite);
+    NoteShape(p, kWhite);
     if (!on) {
         p.Line({12, 12}, {88, 88}, 8, kWhite);
     }
     return p.Finish(on ? "note" : "note_off");
+}
+
+// A switched-on setting: the icon cut dark into a rounded square, which covers the switched-off icon
+// drawn beneath it.
+template <class Shape>
+engine::PictureRef Badge(const char* name, Shape shape) {
+    Painter p(kIcon, kIcon);
+    p.RoundedRect(0, 0, kIcon, kIcon, 24, kWhite);
+    shape(p, engine::Color{0.08f, 0.08f, 0.10f, 1});
+    return p.Finish(name);
 }
 
 engine::PictureRef Lightning() {
@@ -150,13 +169,171 @@ engine::PictureRef Splash() {
     return p.Finish("splash");
 }
 
+engine::PictureRef Ingot() {
+    Painter p(kIcon, kIcon);
+    p.Polygon({{10, 74}, {26, 36}, {70, 36}, {86, 74}}, kWhite);
+    p.Polygon({{26, 36}, {70, 36}, {64, 46}, {32, 46}}, Darker(kWhite, 0.2f));
+    return p.Finish("ingot");
+}
+
+engine::PictureRef GearIcon() {
+    Painter p(kIcon, kIcon);
+    for (int i = 0; i < 8; ++i) {
+        const float a = 3.14159265f * static_cast<float>(i) / 4.0f + 0.39f;
+        const engine::Vec2 dir{std::cos(a), std::sin(a)};
+        p.Line(engine::Vec2{48, 48} + dir * 26, engine::Vec2{48, 48} + dir * 40, 13, kWhite);
+    }
+    p.Ring(48, 48, 20, 14, kWhite);
+    return p.Finish("gear");
+}
+
+engine::PictureRef CrateIcon() {
+    Painter p(kIcon, kIcon);
+    p.RoundedRect(14, 26, 68, 58, 6, kWhite);
+    p.RoundedRect(10, 16, 76, 16, 5, kWhite);
+    p.Line({26, 40}, {70, 74}, 6, Darker(kWhite, 0.35f));
+    p.Line({70, 40}, {26, 74}, 6, Darker(kWhite, 0.35f));
+    return p.Finish("crate");
+}
+
+engine::PictureRef MapIcon() {
+    Painter p(kIcon, kIcon);
+    p.Polygon({{8, 22}, {34, 12}, {62, 22}, {88, 12}, {88, 74}, {62, 84}, {34, 74}, {8, 84}}, kWhite);
+    p.Line({34, 14}, {34, 74}, 4, Darker(kWhite, 0.35f));
+    p.Line({62, 22}, {62, 82}, 4, Darker(kWhite, 0.35f));
+    p.Circle(48, 44, 7, Darker(kWhite, 0.5f));
+    return p.Finish("map");
+}
+
+engine::PictureRef ArrowUp() {
+    Painter p(kIcon, kIcon);
+    p.Polygon({{48, 8}, {86, 50}, {62, 50}, {62, 88}, {34, 88}, {34, 50}, {10, 50}}, kWhite);
+    return p.Finish("arrow_up");
+}
+
+engine::PictureRef Swap() {
+    Painter p(kIcon, kIcon);
+    p.Line({16, 34}, {70, 34}, 9, kWhite);
+    p.Polygon({{64, 18}, {86, 34}, {64, 50}}, kWhite);
+    p.Line({80, 62}, {26, 62}, 9, kWhite);
+    p.Polygon({{32, 46}, {10, 62}, {32, 78}}, kWhite);
+    return p.Finish("swap");
+}
+
+// A rounded frame of short dashes: the outline of something still to be chosen.
+engine::PictureRef DashedPanel() {
+    Painter p(96, 96);
+    const float inset = 4, side = 88, radius = 20;
+    const float straight = side - 2 * radius;
+    for (float t = 0; t < straight; t += 12) {
+        const float a = inset + radius + t, b = std::min(a + 7, inset + radius + straight);
+        p.Line({a, inset}, {b, inset}, 4, kWhite);
+        p.Line({a, inset + side}, {b, inset + side}, 4, kWhite);
+        p.Line({inset, a}, {inset, b}, 4, kWhite);
+        p.Line({inset + side, a}, {inset + side, b}, 4, kWhite);
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        const float cx = corner % 2 == 0 ? inset + radius : inset + side - radius;
+        const float cy = corner < 2 ? inset + radius : inset + side - radius;
+        const float start = 3.14159265f * (corner == 0   ? 1.0f
+                                           : corner == 1 ? 1.5f
+                                           : corner == 2 ? 0.5f
+                                                         : 0.0f);
+        for (int step = 0; step < 2; ++step) {
+            const float a0 = start + static_cast<float>(step) * 0.785f + 0.1f;
+            const float a1 = a0 + 0.5f;
+            p.Line({cx + std::cos(a0) * radius, cy + std::sin(a0) * radius},
+                   {cx + std::cos(a1) * radius, cy + std::sin(a1) * radius}, 4, kWhite);
+        }
+    }
+    return p.Finish("dashed_panel", 30);
+}
+
+engine::PictureRef Face(const char* name, engine::Color color) {
+    Painter p(96, 48);
+    p.RoundedRect(0, 2, 96, 46, 22, Darker(color, 0.35f));
+    p.RoundedRect(0, 0, 96, 44, 22, color);
+    p.RoundedRect(8, 4, 80, 14, 7, Lighter(color, 0.25f));
+    return p.Finish(name, 24);
+}
+
+engine::PictureRef NodeGlow() {
+    Painter p(160, 160);
+    const engine::Color warm{1.0f, 0.72f, 0.28f, 1};
+    for (int i = 8; i >= 1; --i) {
+        p.Ring(80, 80, 62, 8 + static_cast<float>(i) * 4.0f, warm.WithAlpha(0.06f));
+    }
+    p.Ring(80, 80, 62, 8, warm);
+    return p.Finish("node_glow");
+}
+
+engine::PictureRef NodeDone() {
+    Painter p(160, 160);
+    p.Circle(80, 80, 66, {0.20f, 0.30f, 0.40f, 1});
+    p.Ring(80, 80, 66, 8, {0.55f, 0.85f, 0.60f, 1});
+    return p.Finish("node_done");
+}
+
+// Riveted steel plates, dark enough for light text on top.
+engine::PictureRef Background() {
+    Painter p(216, 384);
+    p.Fill({0.105f, 0.115f, 0.145f, 1});
+    const engine::Color plate{0.125f, 0.135f, 0.17f, 1};
+    const engine::Color rivet{0.17f, 0.18f, 0.22f, 1};
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const float x = 2 + static_cast<float>(column) * 54, y = 2 + static_cast<float>(row) * 48;
+            p.RoundedRect(x, y, 50, 44, 3, plate);
+            for (float rx : {x + 4, x + 46}) {
+                for (float ry : {y + 4, y + 40}) {
+                    p.Circle(rx, ry, 1.2f, rivet);
+                }
+            }
+        }
+    }
+    p.VerticalShade(0.08f, 0.35f);
+    return p.Finish("background");
+}
+
 }  // namespace
 
 const ControlArt& Controls() {
-    static const ControlArt art{Panel(),       Pill(),         CircleArt(), Triangle(),  Glow(),
-                                Speaker(true), Speaker(false), Note(true),  Note(false), Lightning(),
-                                Coins(),       Cog(),          Cross(),     Plus(true),  Plus(false),
-                                Lock(),        Pickaxe(),      Scales(),    Splash()};
+    static const ControlArt art{Panel(),
+                                Pill(),
+                                CircleArt(),
+                                Triangle(),
+                                Glow(),
+                                Speaker(true),
+                                Speaker(false),
+                                Note(true),
+                                Note(false),
+                                Lightning(),
+                                Coins(),
+                                Cog(),
+                                Cross(),
+                                Plus(true),
+                                Plus(false),
+                                Lock(),
+                                Pickaxe(),
+                                Scales(),
+                                Splash(),
+                                Ingot(),
+                                GearIcon(),
+                                CrateIcon(),
+                                MapIcon(),
+                                ArrowUp(),
+                                Swap(),
+                                DashedPanel(),
+                                Face("upgrade_ready", {0.30f, 0.66f, 0.36f, 1}),
+                                Face("upgrade_blocked", {0.34f, 0.36f, 0.41f, 1}),
+                                NodeGlow(),
+                                NodeDone(),
+                                Background(),
+                                Badge("note_badge", NoteShape),
+                                Badge("speaker_badge", [](Painter& p, engine::Color color) {
+                                    SpeakerBody(p, color);
+                                    SpeakerWaves(p, color);
+                                })};
     return art;
 }
 

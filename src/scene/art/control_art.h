@@ -22,9 +22,24 @@ struct ControlArt {
     engine::PictureRef plus;       // open a slot, zoom in
     engine::PictureRef minus;      // zoom out
     engine::PictureRef lock;
-    engine::PictureRef pickaxe;  // ores tab
-    engine::PictureRef scales;   // market tab
-    engine::PictureRef splash;   // start-up screen emblem
+    engine::PictureRef pickaxe;      // ores tab
+    engine::PictureRef scales;       // market tab
+    engine::PictureRef splash;       // start-up screen emblem
+    engine::PictureRef ingot;        // alloys tab
+    engine::PictureRef gear;         // parts tab
+    engine::PictureRef crate;        // products tab
+    engine::PictureRef map;          // invention map tab
+    engine::PictureRef arrowUp;      // mine upgrade
+    engine::PictureRef swap;         // change a placed item
+    engine::PictureRef dashedPanel;  // an empty factory slot, drawn sliced
+    // Pictures drawn in their own colours rather than tinted.
+    engine::PictureRef upgradeReady;    // upgrade button face when affordable
+    engine::PictureRef upgradeBlocked;  // and when not
+    engine::PictureRef nodeGlow;        // a ready, affordable node on the map
+    engine::PictureRef nodeDone;        // a bought node
+    engine::PictureRef background;      // the workshop wall behind everything
+    engine::PictureRef noteBadge;       // music on, covering the switched-off note
+    engine::PictureRef speakerBadge;    // sound effects on
 };
 
 const ControlArt& Controls();

@@ -1,7 +1,10 @@
 #include "scene/art/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace game::art {
 
@@ -30,6 +33,33 @@ engine::Color Lighter(engine::Color color, float amount) {
 }
 engine::Color Darker(engine::Color color, float amount) {
     return Mix(color, engine::Color::Black().WithAlpha(color.a), amount);
+}
+
+engine::PictureRef Recolored(const engine::PictureRef& picture, engine::Color color) {
+    if (picture == nullptr) {
+        return nullptr;
+    }
+    using Key = std::tuple<const engine::Picture*, float, float, float, float>;
+    // Holding the source keeps its address from being reused by another picture.
+    static std::map<Key, std::pair<engine::PictureRef, engine::PictureRef>> made;
+    const Key key{picture.get(), color.r, color.g, color.b, color.a};
+    if (auto it = made.find(key); it != made.end()) {
+        return it->second.second;
+    }
+    auto recolored = std::make_shared<engine::Picture>(*picture);
+    recolored->name += "_recolored";
+    for (std::uint32_t& pixel : recolored->pixels) {
+        const std::array<float, 4> channel = {color.r, color.g, color.b, color.a};
+        std::uint32_t out = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int shift = 24 - 8 * i;
+            const float value = static_cast<float>((pixel >> shift) & 0xff) / 255.0f * Clamp01(channel[i]);
+            out |= static_cast<std::uint32_t>(Byte(value)) << shift;
+        }
+        pixel = out;
+    }
+    made[key] = {picture, recolored};
+    return recolored;
 }
 
 Painter::Painter(int width, int height)

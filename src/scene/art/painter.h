@@ -42,6 +42,9 @@ class Painter {
 };
 
 engine::Color Mix(engine::Color a, engine::Color b, float t);
+// The picture with every pixel multiplied by the colour, made once per picture and colour. A button's
+// colour lives in its picture rather than in its image, where a highlight could overwrite it.
+engine::PictureRef Recolored(const engine::PictureRef& picture, engine::Color color);
 engine::Color Lighter(engine::Color color, float amount);
 engine::Color Darker(engine::Color color, float amount);
 

@@ -1,0 +1,133 @@
+#include "scene/booster_panels.h"
+
+#include <string>
+
+#include "platform/ui/canvas.h"
+#include "scene/art/control_art.h"
+#include "scene/decoration.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+#include "scene/video_screen.h"
+
+namespace game {
+
+namespace {
+
+using ui_kit::LabelStyle;
+using ui_kit::Place;
+
+constexpr int kOverlayOrder = 20;
+constexpr engine::Vec2 kCardSize{920, 820};
+
+// A panel over a dimmed screen; the dim takes every press meant for what lies beneath.
+engine::SceneObject& Card(engine::Scene& scene, engine::SceneObject& overlay, const std::string& name) {
+    engine::SceneObject& panel = ui_kit::ImageNode(scene, overlay, name, Place::Fill(), nullptr, theme::kDim);
+    ui_kit::ImageNode(scene, panel, "Card", Place::At({0, 60}, kCardSize), art::Controls().panel,
+                      theme::kPanel, true);
+    panel.SetActive(false);
+    return *panel.FindChild("Card");
+}
+
+engine::Button& WideButton(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
+                           const std::string& caption, engine::PictureRef icon) {
+    return *ui_kit::MakeButton(scene, parent, name, Place::At({0, -280}, {560, 130}), theme::kAccent, caption,
+                               std::move(icon),
+                               {theme::kTitleSize, theme::kRowDark, engine::TextLabel::Align::Center, true})
+                .button;
+}
+
+// The offer of one booster: its picture, what it gives and the button that asks for the video.
+engine::SceneObject& Offer(engine::Scene& scene, engine::SceneObject& card, const std::string& name,
+                           const engine::PictureRef& icon, const std::string& text) {
+    engine::SceneObject& offer = ui_kit::Node(scene, &card, name, Place::Fill());
+    engine::SceneObject& picture =
+        ui_kit::ImageNode(scene, offer, "Icon", Place::At({0, 190}, {220, 220}), icon, theme::kAccent);
+    Float(picture, 8, 10);
+    ui_kit::Label(scene, offer, "Text", Place::At({0, -20}, {820, 140}), text,
+                  {theme::kTextSize, theme::kText});
+    return offer;
+}
+
+engine::Button& CloseButton(engine::Scene& scene, engine::SceneObject& card) {
+    return *ui_kit::MakeButton(scene, card, "Close", {{1, 1}, {1, 1}, {1, 1}, {110, 110}, {-20, -20}},
+                               theme::kRowDark, "", art::Controls().cross)
+                .button;
+}
+
+engine::Button& MakeVideoScreen(engine::Scene& scene, engine::SceneObject& overlay,
+                                std::shared_ptr<engine::LocalAdService> videos) {
+    const auto& art = art::Controls();
+    auto& player = overlay.AddComponent<VideoScreen>();
+    player.videos = std::move(videos);
+    engine::SceneObject& screen =
+        ui_kit::ImageNode(scene, overlay, "VideoScreen", Place::Fill(), nullptr, engine::Color::Black());
+    engine::SceneObject& reel = ui_kit::ImageNode(scene, screen, "Reel", Place::At({0, 120}, {360, 360}),
+                                                  art.cog, theme::kAccentDark);
+    Float(reel, 0, 20);
+    ui_kit::Label(scene, screen, "Caption", Place::At({0, -160}, {900, 80}), "a word from our sponsors",
+                  {theme::kTextSize, theme::kMutedText});
+    player.countdown =
+        &ui_kit::Label(scene, screen, "Countdown", Place::At({0, -260}, {900, 90}), "",
+                       {theme::kTitleSize, theme::kAccent, engine::TextLabel::Align::Center, true});
+    player.screen = &screen;
+    engine::Button& close =
+        *ui_kit::MakeButton(scene, screen, "CloseVideo", {{1, 1}, {1, 1}, {1, 1}, {110, 110}, {-30, -30}},
+                            theme::kRowDark, "", art.cross)
+             .button;
+    ui_kit::OnClick(close, player, [](VideoScreen& video) { video.CloseVideo(); });
+    screen.SetActive(false);
+    return close;
+}
+
+}  // namespace
+
+BoosterPanels BuildBoosterPanels(engine::Scene& scene, AdService& ads,
+                                 std::shared_ptr<engine::LocalAdService> videos) {
+    const auto& art = art::Controls();
+    BoosterPanels panels;
+    engine::SceneObject& overlay = ui_kit::HiddenNode(scene, nullptr, "BoosterOverlay", Place::Fill());
+    overlay.AddComponent<engine::Canvas>().sortingOrder = kOverlayOrder;
+    auto& ui = overlay.AddComponent<BoosterUI>();
+    panels.ui = &ui;
+
+    engine::SceneObject& offers = Card(scene, overlay, "BoosterPanel");
+    ui.boosterPanel = offers.GetParent();
+    ui_kit::Label(scene, offers, "Title", Place::TopBand(40, 80), "Booster",
+                  {64, theme::kAccent, engine::TextLabel::Align::Center, true});
+    engine::SceneObject& speed =
+        Offer(scene, offers, "Speed", art.lightning,
+              "Watch a short video and every mine and factory works 50% faster for a while.");
+    panels.watchTime = &WideButton(scene, speed, "WatchForSpeed", "Watch", art.lightning);
+    engine::SceneObject& money =
+        Offer(scene, offers, "Money", art.coins, "Watch a short video for a money bonus.");
+    ui.moneyCaption =
+        &ui_kit::Label(scene, money, "Reward", Place::At({0, -140}, {820, 70}), "",
+                       {theme::kTitleSize, theme::kAccent, engine::TextLabel::Align::Center, true});
+    panels.watchMoney = &WideButton(scene, money, "WatchForMoney", "Watch", art.coins);
+    ui.speedParent = &speed;
+    ui.moneyParent = &money;
+    panels.close = &CloseButton(scene, offers);
+
+    engine::SceneObject& info = Card(scene, overlay, "InfoPanel");
+    ui.infoPanel = info.GetParent();
+    ui_kit::Label(scene, info, "Title", Place::TopBand(40, 80), "New technology!",
+                  {64, theme::kAccent, engine::TextLabel::Align::Center, true});
+    engine::SceneObject& bulb = ui_kit::ImageNode(scene, info, "Icon", Place::At({0, 170}, {220, 220}),
+                                                  art.lightning, theme::kAccent);
+    Float(bulb, 8, 10);
+    ui_kit::Label(scene, info, "Text", Place::At({0, -40}, {820, 160}),
+                  "Every technology bought speeds all production up by 50% for a while.",
+                  {theme::kTextSize, theme::kText});
+    panels.infoOk = &WideButton(scene, info, "Ok", "Great", nullptr);
+
+    ui_kit::OnClick(*panels.watchTime, ads, [](AdService& service) { service.ShowRewardedVideo("TIME"); });
+    ui_kit::OnClick(*panels.watchMoney, ads, [](AdService& service) { service.ShowRewardedVideo("MONEY"); });
+    for (engine::Button* leave : {panels.watchTime, panels.watchMoney, panels.close}) {
+        ui_kit::OnClick(*leave, ui, [](BoosterUI& boosters) { boosters.HideBosterPanel(); });
+    }
+    ui_kit::OnClick(*panels.infoOk, ui, [](BoosterUI& boosters) { boosters.HideInfoPanel(); });
+    panels.closeVideo = &MakeVideoScreen(scene, overlay, std::move(videos));
+    return panels;
+}
+
+}  // namespace game

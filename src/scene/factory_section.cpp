@@ -1,0 +1,155 @@
+#include "scene/factory_section.h"
+
+#include <string>
+
+#include "core/base_entity.h"
+#include "production/factory_item.h"
+#include "scene/art/control_art.h"
+#include "scene/art/painter.h"
+#include "scene/content_fitter.h"
+#include "scene/placed_item.h"
+#include "scene/scroll_area.h"
+#include "scene/tabs.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+using ui_kit::LabelStyle;
+using ui_kit::Place;
+
+constexpr engine::Vec2 kSlotSize{theme::kRowWidth, 260};
+
+engine::Image& Graphic(engine::SceneObject& object) {
+    auto& image = *object.GetComponent<engine::Image>();
+    image.raycastTarget = false;
+    return image;
+}
+
+// Shown while the slot is empty; the line finds it by its tag of no entity.
+engine::Button& MakePlaceholder(engine::Scene& scene, engine::SceneObject& slot,
+                                const FactoryLineLook& look) {
+    const auto& art = art::Controls();
+    ui_kit::ButtonParts parts = ui_kit::BareButton(scene, slot, "Empty", Place::Fill(8), theme::kMutedText);
+    parts.background->picture = art::Recolored(art.dashedPanel, theme::kMutedText);
+    engine::SceneObject& placeholder = parts.button->GetSceneObject();
+    placeholder.AddComponent<Id>().entityType = EntityType::None;
+    Graphic(
+        ui_kit::ImageNode(scene, placeholder, "Plus", Place::Left(60, {90, 90}), art.plus, theme::kAccent));
+    ui_kit::Label(scene, placeholder, "Hint", Place::Left(180, {760, 80}), look.choiceHint,
+                  {theme::kTextSize, theme::kMutedText, engine::TextLabel::Align::Left});
+    return *parts.button;
+}
+
+// Shown while an item is placed: the line shows and hides it as the parent of the slot's first buttons.
+void MakeButtonGroup(engine::Scene& scene, engine::SceneObject& slot, FactorySection::Slot& buttons) {
+    const auto& art = art::Controls();
+    engine::SceneObject& group = ui_kit::Node(scene, &slot, "Buttons", Place::Right(16, {150, 236}));
+    buttons.change = ui_kit::MakeButton(scene, group, "Change", Place::At({0, 60}, {150, 108}), theme::kSteel,
+                                        "", art.swap)
+                         .button;
+    buttons.remove = ui_kit::MakeButton(scene, group, "Remove", Place::At({0, -60}, {150, 108}),
+                                        theme::kShortColor, "", art.cross)
+                         .button;
+    group.SetActive(false);
+}
+
+engine::Button& MakeOpenButton(engine::Scene& scene, engine::SceneObject& slot, FactoryItem& factory,
+                               const FactoryLineLook& look, std::size_t index) {
+    const auto& art = art::Controls();
+    ui_kit::ButtonParts parts = ui_kit::BareButton(scene, slot, "Open", Place::Fill(), theme::kRowDark);
+    engine::SceneObject& button = parts.button->GetSceneObject();
+    Graphic(ui_kit::ImageNode(scene, button, "Lock", Place::Left(40, {90, 90}), art.lock, theme::kMutedText));
+    ui_kit::Label(scene, button, "Caption", Place::Left(160, {520, 70}, 24),
+                  "Open " + std::string(look.slotNoun) + " " + std::to_string(index + 1),
+                  {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
+    ui_kit::Label(scene, button, "Hint", Place::Left(160, {520, 44}, -36), "one more product at a time",
+                  {theme::kSmallSize, theme::kMutedText, engine::TextLabel::Align::Left});
+    factory.openPriceTxt =
+        &ui_kit::Label(scene, button, "OpenPrice", Place::Right(40, {300, 70}), "",
+                       {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Right, true})
+             .GetSceneObject();
+    factory.openBtn = &button;
+    ui_kit::OnClick(*parts.button, factory, [](FactoryItem& slotToOpen) { slotToOpen.OpenItem(); });
+    return *parts.button;
+}
+
+}  // namespace
+
+const std::vector<FactoryLineLook>& FactoryLineLooks() {
+    static const std::vector<FactoryLineLook> looks = {
+        {EntityKind::Alloy, kAlloysPanel, kAlloyListPanel, kAlloysTab, "furnace", "choose an alloy to smelt",
+         "Smelt in this furnace"},
+        {EntityKind::SimpleProduct, kPartsPanel, kPartListPanel, kPartsTab, "workshop",
+         "choose a part to make", "Make in this workshop"},
+        {EntityKind::SmartProduct, kProductsPanel, kProductListPanel, kProductsTab, "assembly line",
+         "choose a product to assemble", "Assemble on this line"},
+    };
+    return looks;
+}
+
+FactorySection BuildFactorySection(engine::Scene& scene, engine::SceneObject& panel,
+                                   const FactoryLineLook& look, const GameContent& content,
+                                   const Navigation& navigation) {
+    FactorySection section;
+    auto& grid = panel.AddComponent<engine::GridLayout>();
+    grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    grid.constraintCount = 1;
+    grid.cellSize = kSlotSize;
+    grid.spacing = {0, theme::kGap};
+    grid.paddingLeft = static_cast<int>((theme::kScreenWidth - theme::kRowWidth) / 2);
+    grid.paddingTop = 16;
+    grid.paddingBottom = 24;
+    panel.AddComponent<ContentFitter>().grid = &grid;
+    auto& manager = panel.AddComponent<FactoryItemManager>();
+    manager.container = &panel;
+    section.manager = &manager;
+
+    for (const EntityTemplateData& entity : content.catalogue.entities) {
+        if (entity.kind == look.makes) {
+            BuildPlacedItem(scene, panel, entity, content.catalogue);
+        }
+    }
+
+    const FactoryLineSettings* line = content.settings.FindLine(look.makes);
+    const std::size_t count = line != nullptr ? line->slots.size() : 0;
+    FactoryItem* previous = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        const FactorySlotSettings& settings = line->slots[i];
+        engine::SceneObject& slot = ui_kit::Node(
+            scene, &panel, std::string(look.slotNoun) + std::to_string(i), Place::At({0, 0}, kSlotSize));
+        auto& factory = slot.AddComponent<FactoryItem>();
+        factory.openPrice = settings.openPrice;
+        factory.isOpen = settings.isOpen;
+        factory.redColor = theme::kShortColor;
+
+        FactorySection::Slot buttons;
+        buttons.choose = &MakePlaceholder(scene, slot, look);
+        MakeButtonGroup(scene, slot, buttons);
+        buttons.open = &MakeOpenButton(scene, slot, factory, look, i);
+        factory.openBtn->SetActive(!settings.isOpen);
+
+        const int index = static_cast<int>(i);
+        for (engine::Button* chooser : {buttons.choose, buttons.change}) {
+            ui_kit::OnClick(*chooser, manager,
+                            [index](FactoryItemManager& owner) { owner.SetCurrentFactoryIndex(index); });
+            navigation.ToList(*chooser, look.listPanel, look.tab);
+        }
+        ui_kit::OnClick(*buttons.remove, manager,
+                        [index](FactoryItemManager& owner) { owner.DisableItemInFactory(index); });
+
+        // A closed slot waits, hidden, until the one before it is open.
+        slot.SetActive(previous == nullptr || previous->isOpen);
+        if (previous != nullptr) {
+            previous->nextFactory = &slot;
+        }
+        previous = &factory;
+        manager.factoryList.push_back(&slot);
+        section.slots.push_back(buttons);
+    }
+    return section;
+}
+
+}  // namespace game

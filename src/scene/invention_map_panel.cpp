@@ -1,0 +1,154 @@
+#include "scene/invention_map_panel.h"
+
+#include <memory>
+#include <string>
+
+#include "inventions/image_connector.h"
+#include "inventions/invention_service.h"
+#include "inventions/invention_ui_manager.h"
+#include "inventions/line_element.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/zoom_view.h"
+#include "scene/art/control_art.h"
+#include "scene/art/entity_art.h"
+#include "scene/map_layout.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+using ui_kit::Place;
+
+constexpr engine::Color kMapColor{0.07f, 0.09f, 0.13f, 1};
+constexpr engine::Color kTierBand{0.11f, 0.13f, 0.18f, 1};
+constexpr engine::Color kLine{0.90f, 0.62f, 0.30f, 1};
+constexpr float kCircle = 156;
+
+engine::Image& Graphic(engine::SceneObject& object) {
+    auto& image = *object.GetComponent<engine::Image>();
+    image.raycastTarget = false;
+    return image;
+}
+
+// Every other tier a shade lighter, so the rows of the tree read at a glance.
+void MakeTierBands(engine::Scene& scene, engine::SceneObject& map, const MapLayout& layout) {
+    for (int tier = 0; tier < layout.tiers; tier += 2) {
+        const float centre = layout.TierTop(tier) - MapLayout::kTierHeight / 2;
+        Graphic(
+            ui_kit::ImageNode(scene, map, "Tier" + std::to_string(tier),
+                              {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, MapLayout::kTierHeight}, {0, centre}},
+                              nullptr, kTierBand));
+    }
+}
+
+struct NodeParts {
+    engine::SceneObject* node = nullptr;
+    engine::Image* circle = nullptr;
+    engine::Button* buy = nullptr;
+};
+
+NodeParts MakeNode(engine::Scene& scene, engine::SceneObject& map, const EntityTemplateData& entity,
+                   const MapLayout::Node& place, const engine::MaterialRef& grey) {
+    const auto& art = art::Controls();
+    NodeParts parts;
+    parts.node =
+        &ui_kit::Node(scene, &map, EntityTypeName(entity.entityType) + "Node",
+                      Place::At(place.position, {MapLayout::kColumnWidth - 20, MapLayout::kTierHeight - 40}));
+    parts.node->AddComponent<Id>().entityType = entity.entityType;
+    parts.node->AddComponent<InventionService>();
+    auto& look = parts.node->AddComponent<InventionUIManager>();
+
+    ui_kit::ButtonParts button = ui_kit::BareButton(
+        scene, *parts.node, "Buy", Place::At({0, 40}, {kCircle, kCircle}), engine::Color::White());
+    button.background->picture = art.nodeGlow;
+    button.button->SetInteractable(false);  // the map makes a node buyable once it is ready
+    parts.circle = button.background;
+    parts.buy = button.button;
+    engine::SceneObject& body = button.button->GetSceneObject();
+    look.buyButton = &body;
+    look.targetImage = &Graphic(ui_kit::ImageNode(scene, body, "Picture", Place::At({0, 0}, {104, 104}),
+                                                  art::EntityPicture(entity.entityType, entity.kind)));
+    look.grayscaleMaterial = grey;
+    look.glowCircle = art.nodeGlow;
+    look.defaultCircle = art.nodeDone;
+    ui_kit::Label(scene, body, "Name", Place::At({0, -112}, {MapLayout::kColumnWidth - 16, 60}),
+                  entity.labelName, {theme::kTinySize, theme::kText, engine::TextLabel::Align::Center, true});
+    look.price =
+        &ui_kit::Label(scene, body, "Price", Place::At({0, -160}, {MapLayout::kColumnWidth - 16, 34}), "",
+                       {theme::kSmallSize, theme::kAccent, engine::TextLabel::Align::Center, true})
+             .GetSceneObject();
+    ui_kit::OnClick(*parts.buy, *parts.node->GetComponent<InventionService>(),
+                    [](InventionService& node) { node.BuyInvention(); });
+    return parts;
+}
+
+void MakeLine(engine::Scene& scene, engine::SceneObject& map, const NodeParts& from, const NodeParts& to) {
+    engine::SceneObject& line = ui_kit::ImageNode(scene, map, "Line", Place::At({0, 0}, {10, 10}), nullptr,
+                                                  kLine.WithAlpha(theme::kLineUnlit.a));
+    Graphic(line);
+    auto& element = line.AddComponent<LineElement>();
+    element.first = from.node;
+    element.second = to.node;
+    auto& connector = line.AddComponent<ImageConnector>();
+    connector.imageA = from.circle;
+    connector.imageB = to.circle;
+    connector.connectionLine = line.GetComponent<engine::Image>();
+    connector.lineThickness = 6;
+}
+
+engine::Button& MakeZoomButton(engine::Scene& scene, engine::SceneObject& panel, const std::string& name,
+                               float y, const engine::PictureRef& icon) {
+    return *ui_kit::MakeButton(scene, panel, name, {{1, 0}, {1, 0}, {1, 0}, {110, 110}, {-24, y}},
+                               theme::kSteel, "", icon)
+                .button;
+}
+
+}  // namespace
+
+InventionMapPanel BuildInventionMapPanel(engine::Scene& scene, engine::SceneObject& panel,
+                                         const Catalogue& catalogue) {
+    const auto& art = art::Controls();
+    InventionMapPanel result;
+    const MapLayout layout = LayOutInventionMap(catalogue, theme::kScreenWidth + 200);
+    panel.AddComponent<engine::RectMask>();
+    auto& zoom = panel.AddComponent<engine::ZoomView>();
+
+    engine::SceneObject& map = ui_kit::Node(scene, &panel, "Map", Place::At({0, 0}, layout.size));
+    engine::Image& background = ui_kit::Picture(map, nullptr, kMapColor);
+    zoom.content = map.GetRectTransform();
+    MakeTierBands(scene, map, layout);
+
+    // Lines first, so that the nodes are drawn over their ends.
+    engine::SceneObject& lines = ui_kit::Node(scene, &map, "Lines", Place::Fill());
+    auto grey = std::make_shared<engine::Material>("Grayscale");
+    std::map<EntityType, NodeParts> nodes;
+    for (const EntityTemplateData& entity : catalogue.entities) {
+        if (const MapLayout::Node* place = layout.Find(entity.entityType)) {
+            nodes[entity.entityType] = MakeNode(scene, map, entity, *place, grey);
+            result.nodes[entity.entityType] = nodes[entity.entityType].buy;
+        }
+    }
+    for (const auto& [parent, child] : layout.links) {
+        MakeLine(scene, lines, nodes.at(parent), nodes.at(child));
+    }
+
+    result.map = &map.AddComponent<InventionMap>();
+    result.map->listContainer = &map;
+    result.controller = &map.AddComponent<MapController>();
+    result.controller->canvasRect = panel.GetRectTransform();
+    result.controller->imageRect = map.GetRectTransform();
+    result.controller->image = &background;
+    result.controller->zoom = &panel;
+
+    result.zoomIn = &MakeZoomButton(scene, panel, "ZoomIn", 150, art.plus);
+    result.zoomOut = &MakeZoomButton(scene, panel, "ZoomOut", 24, art.minus);
+    ui_kit::OnClick(*result.zoomIn, *result.controller,
+                    [](MapController& controller) { controller.UpScale(); });
+    ui_kit::OnClick(*result.zoomOut, *result.controller,
+                    [](MapController& controller) { controller.DownScale(); });
+    return result;
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+
+#include "content/entity_template.h"
+#include "inventions/invention_map.h"
+#include "inventions/map_controller.h"
+#include "platform/scene.h"
+#include "platform/ui/button.h"
+
+namespace game {
+
+// The invention map: a node for every entity bought on it, with its picture, name, price and buy
+// button, faint lines to its parents that light up as they become reachable, and the controls to pan
+// and zoom it. It opens on the cheapest node ready to buy.
+struct InventionMapPanel {
+    InventionMap* map = nullptr;
+    MapController* controller = nullptr;
+    std::map<EntityType, engine::Button*> nodes;  // their buy buttons
+    engine::Button* zoomIn = nullptr;
+    engine::Button* zoomOut = nullptr;
+};
+
+InventionMapPanel BuildInventionMapPanel(engine::Scene& scene, engine::SceneObject& panel,
+                                         const Catalogue& catalogue);
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include "scene/item_selection_list.h"
+
+#include <cctype>
+#include <string>
+
+#include "production/container_item.h"
+#include "production/item_elements_loader.h"
+#include "scene/art/control_art.h"
+#include "scene/art/entity_art.h"
+#include "scene/art/painter.h"
+#include "scene/content_fitter.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+using ui_kit::LabelStyle;
+using ui_kit::Place;
+
+constexpr engine::Vec2 kRowSize{theme::kRowWidth, 200};
+
+engine::Image& Graphic(engine::SceneObject& object) {
+    auto& image = *object.GetComponent<engine::Image>();
+    image.raycastTarget = false;
+    return image;
+}
+
+// "20 iron  10 carbon": what one batch takes.
+std::string RecipeText(const EntityTemplateData& product, const Catalogue& catalogue) {
+    std::string text;
+    for (std::size_t i = 0; i < product.ingredients.size() && i < product.ingredientCount.size(); ++i) {
+        const EntityTemplateData* ingredient = catalogue.Find(product.ingredients[i]);
+        std::string name =
+            ingredient != nullptr ? ingredient->labelName : EntityTypeName(product.ingredients[i]);
+        for (char& c : name) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        text += (text.empty() ? "" : "   ") + std::to_string(product.ingredientCount[i]) + " " + name;
+    }
+    return text.empty() ? "needs nothing" : text;
+}
+
+engine::Button& MakeHeader(engine::Scene& scene, engine::SceneObject& panel, const FactoryLineLook& look) {
+    const auto& art = art::Controls();
+    engine::SceneObject& header = ui_kit::Node(scene, &panel, "Header", Place::At({0, 0}, kRowSize));
+    engine::Button& back =
+        *ui_kit::MakeButton(scene, header, "Back", Place::Left(0, {200, 110}), theme::kSteel, "Back", nullptr,
+                            {theme::kTextSize, theme::kText, engine::TextLabel::Align::Center, true})
+             .button;
+    Graphic(ui_kit::ImageNode(scene, header, "Swap", Place::Left(230, {70, 70}), art.swap, theme::kAccent));
+    ui_kit::Label(scene, header, "Title", Place::Left(320, {700, 80}), look.listTitle,
+                  {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
+    return back;
+}
+
+// The row opens through the invention map, never here, so its open button stays hidden.
+void MakeHiddenOpenButton(engine::Scene& scene, engine::SceneObject& row, ContainerItem& item) {
+    ui_kit::ButtonParts parts = ui_kit::BareButton(scene, row, "Open", Place::Fill(), theme::kRowDark);
+    item.openBtn = &parts.button->GetSceneObject();
+    item.openPrice = &ui_kit::Label(scene, *item.openBtn, "OpenPrice", Place::Fill(20), "",
+                                    {theme::kTitleSize, theme::kText})
+                          .GetSceneObject();
+    item.redColor = theme::kShortColor;
+    ui_kit::OnClick(*parts.button, item, [](ContainerItem& row) { row.OpenItem(); });
+    item.openBtn->SetActive(false);
+}
+
+engine::Button& MakeRow(engine::Scene& scene, engine::SceneObject& panel, const EntityTemplateData& product,
+                        const Catalogue& catalogue) {
+    const auto& art = art::Controls();
+    const std::string name = EntityTypeName(product.entityType);
+    engine::SceneObject& row =
+        ui_kit::HiddenNode(scene, &panel, name + "Choice", Place::At({0, 0}, kRowSize));
+    engine::Image& background =
+        ui_kit::Picture(row, art::Recolored(art.panel, theme::kRow), engine::Color::White(), true);
+    auto& button = row.AddComponent<engine::Button>();
+    button.targetGraphic = &background;
+    row.AddComponent<Id>().entityType = product.entityType;
+    auto& item = row.AddComponent<ContainerItem>();
+    auto& labels = row.AddComponent<ItemElementsLoader>();
+    labels.priceSource = &row;
+
+    Graphic(ui_kit::ImageNode(scene, row, "Picture", Place::Left(22, {120, 120}),
+                              art::EntityPicture(product.entityType, product.kind)));
+    ui_kit::Label(scene, row, "Name", Place::Left(164, {500, 60}, 50), product.labelName,
+                  {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
+    ui_kit::Label(scene, row, "Recipe", Place::Left(164, {600, 44}, -4), RecipeText(product, catalogue),
+                  {theme::kSmallSize, theme::kMutedText, engine::TextLabel::Align::Left});
+    ui_kit::Label(scene, row, "Batch", Place::Left(164, {600, 40}, -54),
+                  "makes " + std::to_string(product.minedCountPerCycle) + " a cycle, worth",
+                  {theme::kSmallSize, theme::kAccent, engine::TextLabel::Align::Left});
+    labels.price = &ui_kit::Label(scene, row, "Price", Place::Left(560, {180, 40}, -54), "",
+                                  {theme::kSmallSize, theme::kAccent, engine::TextLabel::Align::Left, true});
+    const LabelStyle clock{theme::kTextSize, theme::kText, engine::TextLabel::Align::Center, true};
+    engine::TextLabel** fields[] = {&labels.hoursTxt, &labels.minutesTxt, &labels.secondsTxt};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 790 + static_cast<float>(i) * 74;
+        *fields[i] =
+            &ui_kit::Label(scene, row, "Clock" + std::to_string(i), Place::Left(x, {52, 50}), "00", clock);
+        if (i < 2) {
+            ui_kit::Label(scene, row, "Colon" + std::to_string(i), Place::Left(x + 52, {22, 50}), ":", clock);
+        }
+    }
+    MakeHiddenOpenButton(scene, row, item);
+    return button;
+}
+
+}  // namespace
+
+ItemSelectionList BuildItemSelectionList(engine::Scene& scene, engine::SceneObject& panel,
+                                         const FactoryLineLook& look, const Catalogue& catalogue,
+                                         FactoryItemManager& line, const Navigation& navigation) {
+    ItemSelectionList list;
+    auto& grid = panel.AddComponent<engine::GridLayout>();
+    grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    grid.constraintCount = 1;
+    grid.cellSize = kRowSize;
+    grid.spacing = {0, theme::kGap};
+    grid.paddingLeft = static_cast<int>((theme::kScreenWidth - theme::kRowWidth) / 2);
+    grid.paddingTop = 16;
+    grid.paddingBottom = 24;
+    panel.AddComponent<ContentFitter>().grid = &grid;
+
+    list.back = &MakeHeader(scene, panel, look);
+    navigation.ToSection(*list.back, look.sectionPanel, look.tab);
+    const EntityTemplateData* head = nullptr;
+    for (const EntityTemplateData& entity : catalogue.entities) {
+        if (entity.kind != look.makes) {
+            continue;
+        }
+        head = head != nullptr ? head : &entity;
+        engine::Button& row = MakeRow(scene, panel, entity, catalogue);
+        const EntityType type = entity.entityType;
+        ui_kit::OnClick(row, line,
+                        [type](FactoryItemManager& owner) { owner.ReplaceScrollItemByOther(type); });
+        navigation.ToSection(row, look.sectionPanel, look.tab);
+        list.rows[type] = &row;
+    }
+    list.list = &panel.AddComponent<CustomItemManager>();
+    list.list->firstEntityType = head != nullptr ? head->entityType : EntityType::None;
+    return list;
+}
+
+}  // namespace game

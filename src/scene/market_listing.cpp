@@ -1,0 +1,112 @@
+#include "scene/market_listing.h"
+
+#include <string>
+
+#include "content/entity_template.h"
+#include "market/market_item.h"
+#include "scene/art/control_art.h"
+#include "scene/art/entity_art.h"
+#include "scene/art/painter.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+using ui_kit::LabelStyle;
+using ui_kit::Place;
+
+constexpr engine::Vec2 kRowSize{theme::kRowWidth, 124};
+constexpr engine::Color kRowColor{0.46f, 0.49f, 0.58f, 1};
+constexpr float kRowAlpha = 0.8f;  // a chosen row turns opaque
+constexpr engine::Color kSelected{1.0f, 0.72f, 0.40f, 1};
+
+struct KindLook {
+    const char* caption;
+    const char* text;  // what the listing calls the kind
+};
+constexpr std::array<KindLook, kMarketKindCount> kKinds = {
+    {{"Ores", "ore"}, {"Alloys", "alloy"}, {"Parts", "simple"}, {"Products", "smart"}}};
+
+void MakeRow(engine::Scene& scene, engine::SceneObject& panel, const EntityTemplateData& entity,
+             SliderController& slider, MarketListing& listing) {
+    const std::string name = EntityTypeName(entity.entityType);
+    engine::SceneObject& row =
+        ui_kit::HiddenNode(scene, &panel, name + "MarketRow", Place::At({0, 0}, kRowSize));
+    engine::Image& background = ui_kit::Picture(row, art::Recolored(art::Controls().panel, kRowColor),
+                                                engine::Color::White().WithAlpha(kRowAlpha), true);
+    auto& button = row.AddComponent<engine::Button>();
+    button.targetGraphic = &background;
+    row.AddComponent<Id>().entityType = entity.entityType;
+
+    auto& item = row.AddComponent<MarketItem>();
+    item.slider = &slider;
+    item.selectedColor = kSelected;
+    auto& picture = *ui_kit::ImageNode(scene, row, "Picture", Place::Left(16, {96, 96}),
+                                       art::EntityPicture(entity.entityType, entity.kind))
+                         .GetComponent<engine::Image>();
+    picture.raycastTarget = false;
+    item.labelName = &ui_kit::Label(scene, row, "Name", Place::Left(128, {330, 64}), entity.labelName,
+                                    {theme::kTextSize, theme::kText, engine::TextLabel::Align::Left, true});
+    item.count = &ui_kit::Label(scene, row, "Count", Place::Left(480, {230, 56}, 16), "0",
+                                {theme::kTextSize, theme::kText, engine::TextLabel::Align::Left, true});
+    ui_kit::Label(scene, row, "CountCaption", Place::Left(480, {230, 36}, -30), "in stock",
+                  {theme::kTinySize, theme::kMutedText, engine::TextLabel::Align::Left});
+    item.price = &ui_kit::Label(scene, row, "Price", Place::Left(760, {230, 56}, 16), "0",
+                                {theme::kTextSize, theme::kAccent, engine::TextLabel::Align::Left, true});
+    ui_kit::Label(scene, row, "PriceCaption", Place::Left(760, {230, 36}, -30), "$ a unit",
+                  {theme::kTinySize, theme::kMutedText, engine::TextLabel::Align::Left});
+    ui_kit::OnClick(button, item, [](MarketItem& chosen) { chosen.SetValuesToSliderController(); });
+    listing.rows[entity.entityType] = &button;
+}
+
+void MakeKinds(engine::Scene& scene, engine::SceneObject& canvas, MarketListing& listing) {
+    const Place place{{0, 0},
+                      {1, 0},
+                      {0.5f, 0},
+                      {0, 76},
+                      {0, theme::kTabsHeight + theme::kMonitorHeight + theme::kSellStripHeight - 84}};
+    listing.kindsPanel = &ui_kit::Node(scene, &canvas, "MarketKinds", place);
+    const float width = (theme::kRowWidth - 3 * 12) / static_cast<float>(kMarketKindCount);
+    for (int i = 0; i < kMarketKindCount; ++i) {
+        const KindLook& look = kKinds[static_cast<std::size_t>(i)];
+        const float x = (theme::kScreenWidth - theme::kRowWidth) / 2 + static_cast<float>(i) * (width + 12);
+        engine::Button* kind =
+            ui_kit::MakeButton(scene, *listing.kindsPanel, std::string(look.caption) + "Kind",
+                               Place::Left(x, {width, 72}), theme::kSteel, look.caption, nullptr,
+                               {theme::kSmallSize, theme::kText, engine::TextLabel::Align::Center, true})
+                .button;
+        const std::string text = look.text;
+        ui_kit::OnClick(*kind, *listing.manager,
+                        [text](MarketItemManager& manager) { manager.ShowMarketItems(text); });
+        listing.kinds[static_cast<std::size_t>(i)] = kind;
+    }
+    listing.kindsPanel->SetActive(false);
+}
+
+}  // namespace
+
+MarketListing BuildMarketListing(engine::Scene& scene, engine::SceneObject& panel,
+                                 engine::SceneObject& canvas, const Catalogue& catalogue,
+                                 SliderController& slider) {
+    MarketListing listing;
+    listing.manager = &panel.AddComponent<MarketItemManager>();
+    listing.grid = &panel.AddComponent<engine::GridLayout>();
+    listing.grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    listing.grid->constraintCount = 1;
+    listing.grid->cellSize = kRowSize;
+    listing.grid->spacing = {0, 12};
+    listing.grid->paddingLeft = static_cast<int>((theme::kScreenWidth - theme::kRowWidth) / 2);
+    listing.grid->paddingTop = 16;
+    listing.grid->paddingBottom = 16;
+    for (const EntityTemplateData& entity : catalogue.entities) {
+        if (entity.kind != EntityKind::Invention) {
+            MakeRow(scene, panel, entity, slider, listing);
+        }
+    }
+    MakeKinds(scene, canvas, listing);
+    return listing;
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "scene/monitor.h"
+
+#include "scene/art/control_art.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+
+namespace game {
+
+MonitorController& BuildMonitor(engine::Scene& scene, engine::SceneObject& canvas) {
+    using ui_kit::Place;
+    engine::SceneObject& strip = ui_kit::ImageNode(
+        scene, canvas, "Monitor", Place::BottomBand(theme::kTabsHeight, theme::kMonitorHeight), nullptr,
+        theme::kRowDark.WithAlpha(0.92f));
+    // A thin warm edge: the strip is where the factory speaks to the player.
+    ui_kit::ImageNode(scene, strip, "Edge", Place::TopBand(0, 4), nullptr, theme::kAccentDark);
+    auto& monitor = strip.AddComponent<MonitorController>();
+    monitor.text = &ui_kit::Label(scene, strip, "Lines", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-64, -16}, {0, 0}},
+                                  "", {theme::kTinySize, theme::kAccent, engine::TextLabel::Align::Left});
+    return monitor;
+}
+
+}  // namespace game

@@ -1,0 +1,210 @@
+#include "scene/ore_list.h"
+
+#include <algorithm>
+#include <string>
+
+#include "production/incrementor.h"
+#include "production/mine.h"
+#include "production/mining_ore_item.h"
+#include "production/small_progress_bar.h"
+#include "scene/art/control_art.h"
+#include "scene/art/entity_art.h"
+#include "scene/art/painter.h"
+#include "scene/content_fitter.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+using ui_kit::LabelStyle;
+using ui_kit::Place;
+
+constexpr engine::Vec2 kRowSize{theme::kRowWidth, 250};
+constexpr float kContentLeft = 168;
+
+engine::Image& Graphic(engine::SceneObject& object) {
+    auto& image = *object.GetComponent<engine::Image>();
+    image.raycastTarget = false;
+    return image;
+}
+
+// The clock of one cycle: a progress bar and the time left as hours, minutes and seconds.
+Mine& MakeMine(engine::Scene& scene, engine::SceneObject& row, EntityType ore) {
+    const auto& art = art::Controls();
+    engine::SceneObject& object =
+        ui_kit::Node(scene, &row, "Mine", Place::Left(kContentLeft, {330, 36}, -72));
+    auto& mine = object.AddComponent<Mine>();
+    mine.entityType = ore;
+    Graphic(ui_kit::ImageNode(scene, object, "Track", Place::Fill(), art.pill, theme::kRowDark, true));
+    engine::Image& fill =
+        Graphic(ui_kit::ImageNode(scene, object, "Progress", Place::Fill(), art.pill, theme::kAccent));
+    fill.type = engine::Image::Type::Filled;
+    fill.fillAmount = 0;
+    mine.progressBar = &fill;
+    const LabelStyle clock{theme::kSmallSize, theme::kText, engine::TextLabel::Align::Center, true};
+    engine::TextLabel** fields[] = {&mine.hoursTxt, &mine.minutesTxt, &mine.secondsTxt};
+    for (int i = 0; i < 3; ++i) {
+        const float x = 344 + static_cast<float>(i) * 62;
+        *fields[i] =
+            &ui_kit::Label(scene, object, "Clock" + std::to_string(i), Place::Left(x, {44, 40}), "00", clock);
+        if (i < 2) {
+            ui_kit::Label(scene, object, "Colon" + std::to_string(i), Place::Left(x + 44, {18, 40}), ":",
+                          clock);
+        }
+    }
+    return mine;
+}
+
+void MakeSpeedSteps(engine::Scene& scene, engine::SceneObject& row, SmallProgressBar& steps,
+                    const OreRowSettings* settings) {
+    const auto& art = art::Controls();
+    engine::SceneObject** images[] = {&steps.firstImg,  &steps.secondImg, &steps.thirdImg,
+                                      &steps.fourthImg, &steps.fifthImg,  &steps.sixthImg};
+    float* values[] = {&steps.firstImgValue,  &steps.secondImgValue, &steps.thirdImgValue,
+                       &steps.fourthImgValue, &steps.fifthImgValue,  &steps.sixthImgValue};
+    for (int i = 0; i < 6; ++i) {
+        const Place place = Place::Left(kContentLeft + 300 + static_cast<float>(i) * 38, {30, 18}, 20);
+        Graphic(ui_kit::ImageNode(scene, row, "StepSlot" + std::to_string(i), place, art.pill,
+                                  theme::kRowDark, true));
+        const engine::Color lit = art::Mix(theme::kSteel, theme::kAccent, static_cast<float>(i) / 5.0f);
+        engine::SceneObject& step =
+            ui_kit::ImageNode(scene, row, "Step" + std::to_string(i), place, art.pill, lit, true);
+        Graphic(step);
+        step.SetActive(false);
+        *images[i] = &step;
+        *values[i] = settings != nullptr ? settings->speedThresholds[static_cast<std::size_t>(i)] : 0.0f;
+    }
+}
+
+engine::Button& MakeUpgradeButton(engine::Scene& scene, engine::SceneObject& row, MiningOreItem& item) {
+    const auto& art = art::Controls();
+    ui_kit::ButtonParts parts =
+        ui_kit::BareButton(scene, row, "Upgrade", Place::Right(20, {290, 150}), engine::Color::White());
+    parts.background->picture = art.upgradeBlocked;
+    engine::SceneObject& button = parts.button->GetSceneObject();
+    // The first label of the button shows the next price.
+    ui_kit::Label(scene, button, "Price", Place::At({0, 28}, {270, 60}), "",
+                  {theme::kTextSize, theme::kText, engine::TextLabel::Align::Center, true});
+    Graphic(ui_kit::ImageNode(scene, button, "Arrow", Place::At({-78, -34}, {40, 40}), art.arrowUp,
+                              theme::kText));
+    ui_kit::Label(scene, button, "Caption", Place::At({22, -34}, {170, 44}), "upgrade",
+                  {theme::kSmallSize, theme::kText});
+    item.updateBtn = &button;
+    item.greenBtn = art.upgradeReady;
+    item.grayBtn = art.upgradeBlocked;
+    ui_kit::OnClick(*parts.button, item, [](MiningOreItem& ore) { ore.BuyUpdate(); });
+    return *parts.button;
+}
+
+// Covers the row while the ore is not bought yet.
+engine::Button& MakeOpenButton(engine::Scene& scene, engine::SceneObject& row, MiningOreItem& item,
+                               const EntityTemplateData& ore) {
+    const auto& art = art::Controls();
+    ui_kit::ButtonParts parts = ui_kit::BareButton(scene, row, "Open", Place::Fill(), theme::kRowDark);
+    engine::SceneObject& button = parts.button->GetSceneObject();
+    Graphic(ui_kit::ImageNode(scene, button, "Lock", Place::Left(40, {90, 90}), art.lock, theme::kMutedText));
+    ui_kit::Label(scene, button, "Caption", Place::Left(160, {520, 70}, 30), "Open " + ore.labelName,
+                  {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
+    ui_kit::Label(scene, button, "Hint", Place::Left(160, {520, 44}, -36), "a new mine, a richer ore",
+                  {theme::kSmallSize, theme::kMutedText, engine::TextLabel::Align::Left});
+    item.openPrice = &ui_kit::Label(scene, button, "OpenPrice", Place::Right(40, {300, 70}), "",
+                                    {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Right, true})
+                          .GetSceneObject();
+    item.openBtn = &button;
+    item.redColor = theme::kShortColor;
+    ui_kit::OnClick(*parts.button, item, [](MiningOreItem& row) { row.OpenItem(); });
+    return *parts.button;
+}
+
+OreList::Row MakeRow(engine::Scene& scene, engine::SceneObject& panel, const EntityTemplateData& ore,
+                     const OreRowSettings* settings) {
+    const auto& art = art::Controls();
+    const std::string name = EntityTypeName(ore.entityType);
+    engine::SceneObject& row = ui_kit::HiddenNode(scene, &panel, name + "Row", Place::At({0, 0}, kRowSize));
+    ui_kit::Picture(row, art.panel, theme::kRow, true);
+    row.AddComponent<Id>().entityType = ore.entityType;
+    auto& incrementor = row.AddComponent<Incrementor>();
+    if (settings != nullptr) {
+        incrementor.multiplier = settings->multiplier;
+        incrementor.firstTresholdMultiplier = settings->firstTresholdMultiplier;
+        incrementor.growthMultiplier = settings->growthMultiplier;
+        incrementor.growthTimeMultiplier = settings->growthTimeMultiplier;
+        incrementor.minedCountFirstTreshold = settings->minedCountFirstTreshold;
+    }
+    auto& item = row.AddComponent<MiningOreItem>();
+    item.incrementor = &incrementor;
+    auto& steps = row.AddComponent<SmallProgressBar>();
+    steps.miningOreItem = &item;
+
+    Graphic(ui_kit::ImageNode(scene, row, "Picture", Place::Left(22, {126, 126}, 14),
+                              art::EntityPicture(ore.entityType, ore.kind)));
+    ui_kit::Label(scene, row, "Name", Place::Left(kContentLeft, {290, 60}, 70), ore.labelName,
+                  {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
+    item.speedText = &ui_kit::Label(scene, row, "Speed", Place::Left(kContentLeft, {290, 44}, 20), "",
+                                    {theme::kSmallSize, theme::kAccent, engine::TextLabel::Align::Left})
+                          .GetSceneObject();
+    MakeSpeedSteps(scene, row, steps, settings);
+    MakeMine(scene, row, ore.entityType);
+
+    OreList::Row buttons;
+    buttons.upgrade = &MakeUpgradeButton(scene, row, item);
+    buttons.open = &MakeOpenButton(scene, row, item, ore);
+    return buttons;
+}
+
+}  // namespace
+
+std::vector<const EntityTemplateData*> OresInChainOrder(const Catalogue& catalogue) {
+    std::vector<const EntityTemplateData*> ores;
+    for (const EntityTemplateData& entity : catalogue.entities) {
+        if (entity.kind == EntityKind::Ore) {
+            ores.push_back(&entity);
+        }
+    }
+    std::vector<const EntityTemplateData*> ordered;
+    const auto placed = [&ordered](const EntityTemplateData* ore) {
+        return std::find(ordered.begin(), ordered.end(), ore) != ordered.end();
+    };
+    for (const EntityTemplateData* ore = ores.empty() ? nullptr : ores.front();
+         ore != nullptr && !placed(ore);) {
+        ordered.push_back(ore);
+        const EntityTemplateData* next = catalogue.Find(ore->nextEntityType);
+        ore = next != nullptr && next->kind == EntityKind::Ore ? next : nullptr;
+    }
+    for (const EntityTemplateData* ore : ores) {
+        if (!placed(ore)) {
+            ordered.push_back(ore);
+        }
+    }
+    return ordered;
+}
+
+OreList BuildOreList(engine::Scene& scene, engine::SceneObject& panel, const GameContent& content) {
+    OreList list;
+    auto& grid = panel.AddComponent<engine::GridLayout>();
+    grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    grid.constraintCount = 1;
+    grid.cellSize = kRowSize;
+    grid.spacing = {0, theme::kGap};
+    grid.paddingLeft = static_cast<int>((theme::kScreenWidth - theme::kRowWidth) / 2);
+    grid.paddingTop = 16;
+    grid.paddingBottom = 24;
+    auto& fitter = panel.AddComponent<ContentFitter>();
+    fitter.grid = &grid;
+
+    const std::vector<const EntityTemplateData*> ores = OresInChainOrder(content.catalogue);
+    for (const EntityTemplateData* ore : ores) {
+        list.rows[ore->entityType] =
+            MakeRow(scene, panel, *ore, content.settings.FindOreRow(ore->entityType));
+    }
+    list.list = &panel.AddComponent<ItemManager>();
+    if (!ores.empty()) {
+        list.head = ores.front()->entityType;
+        list.list->firstEntityType = list.head;
+    }
+    return list;
+}
+
+}  // namespace game

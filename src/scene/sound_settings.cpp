@@ -1,0 +1,74 @@
+#include "scene/sound_settings.h"
+
+#include <string>
+
+#include "platform/ui/canvas.h"
+#include "scene/art/control_art.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+using ui_kit::Place;
+
+constexpr int kOverlayOrder = 21;
+
+// A toggle: its caption, the picture of the setting switched off, and over it the picture of the setting
+// switched on, which the panel shows and hides.
+engine::Button& Toggle(engine::Scene& scene, engine::SceneObject& card, const std::string& name, float y,
+                       const std::string& caption, const engine::PictureRef& on,
+                       const engine::PictureRef& off, engine::SceneObject*& onIcon) {
+    ui_kit::ButtonParts parts =
+        ui_kit::BareButton(scene, card, name, Place::At({0, y}, {760, 150}), theme::kRow);
+    engine::SceneObject& button = parts.button->GetSceneObject();
+    ui_kit::Label(scene, button, "Caption", Place::Left(40, {400, 90}), caption,
+                  {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
+    ui_kit::ImageNode(scene, button, "Off", Place::Right(40, {110, 110}), off, theme::kMutedText)
+        .GetComponent<engine::Image>()
+        ->raycastTarget = false;
+    onIcon = &ui_kit::ImageNode(scene, button, "On", Place::Right(40, {110, 110}), on, theme::kAccent);
+    onIcon->GetComponent<engine::Image>()->raycastTarget = false;
+    return *parts.button;
+}
+
+}  // namespace
+
+SoundSettings BuildSoundSettings(engine::Scene& scene, SoundManager& sounds) {
+    const auto& art = art::Controls();
+    SoundSettings settings;
+    engine::SceneObject& overlay = ui_kit::HiddenNode(scene, nullptr, "SoundOverlay", Place::Fill());
+    overlay.AddComponent<engine::Canvas>().sortingOrder = kOverlayOrder;
+    auto& ui = overlay.AddComponent<SoundUI>();
+    settings.ui = &ui;
+
+    engine::SceneObject& panel =
+        ui_kit::ImageNode(scene, overlay, "SoundPanel", Place::Fill(), nullptr, theme::kDim);
+    engine::SceneObject& card = ui_kit::ImageNode(scene, panel, "Card", Place::At({0, 100}, {880, 640}),
+                                                  art.panel, theme::kPanel, true);
+    ui_kit::Label(scene, card, "Title", Place::TopBand(40, 80), "Settings",
+                  {64, theme::kAccent, engine::TextLabel::Align::Center, true});
+    settings.music = &Toggle(scene, card, "Music", 60, "Music", art.noteBadge, art.noteOff, ui.music);
+    settings.sound =
+        &Toggle(scene, card, "Sound", -120, "Sounds", art.speakerBadge, art.speakerOff, ui.sound);
+    sounds.text = &ui_kit::Label(scene, card, "Track", Place::BottomBand(40, 50), "",
+                                 {theme::kSmallSize, theme::kMutedText});
+    settings.close =
+        ui_kit::MakeButton(scene, card, "Close", {{1, 1}, {1, 1}, {1, 1}, {110, 110}, {-20, -20}},
+                           theme::kRowDark, "", art.cross)
+            .button;
+    ui.soundPanel = &panel;
+    panel.SetActive(false);
+
+    // The sound manager flips the saved switch (and starts or pauses the music); the panel flips its
+    // icon and its own view: one press, each flipped once, all three in agreement.
+    ui_kit::OnClick(*settings.music, sounds, [](SoundManager& manager) { manager.ChangeStateMusic(); });
+    ui_kit::OnClick(*settings.music, ui, [](SoundUI& panelView) { panelView.ClickMusicBtn(); });
+    ui_kit::OnClick(*settings.sound, sounds, [](SoundManager& manager) { manager.ChangeStateSoundFx(); });
+    ui_kit::OnClick(*settings.sound, ui, [](SoundUI& panelView) { panelView.ClickSoundBtn(); });
+    ui_kit::OnClick(*settings.close, ui, [](SoundUI& panelView) { panelView.ShowSoundPanel(); });
+    return settings;
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "scene/tabs.h"
+
+#include <string>
+
+#include "scene/art/control_art.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+using ui_kit::Place;
+
+struct TabLook {
+    const char* caption;
+    engine::PictureRef icon;
+    bool usableFromStart;  // the others wait for their lists, and their captions show it
+};
+
+engine::Image& Decoration(engine::Scene& scene, engine::SceneObject& tab, const std::string& name,
+                          const Place& place, const engine::PictureRef& picture, engine::Color color) {
+    auto& image = *ui_kit::ImageNode(scene, tab, name, place, picture, color).GetComponent<engine::Image>();
+    image.raycastTarget = false;
+    return image;
+}
+
+}  // namespace
+
+Tabs BuildTabs(engine::Scene& scene, engine::SceneObject& canvas) {
+    const auto& art = art::Controls();
+    const std::array<TabLook, kTabCount> looks = {{{"Ores", art.pickaxe, true},
+                                                   {"Market", art.scales, true},
+                                                   {"Alloys", art.ingot, false},
+                                                   {"Parts", art.gear, false},
+                                                   {"Products", art.crate, false},
+                                                   {"Map", art.map, false}}};
+    Tabs tabs;
+    engine::SceneObject& bar = ui_kit::ImageNode(
+        scene, canvas, "Tabs", Place::BottomBand(0, theme::kTabsHeight), nullptr, theme::kBar);
+    auto& markers = bar.AddComponent<TriangeBtnManager>();
+    const float width = theme::kScreenWidth / static_cast<float>(kTabCount);
+    for (int i = 0; i < kTabCount; ++i) {
+        const TabLook& look = looks[static_cast<std::size_t>(i)];
+        const std::string name = std::string(look.caption) + "Tab";
+        const Place place{{0, 0.5f},
+                          {0, 0.5f},
+                          {0, 0.5f},
+                          {width - 10, theme::kTabsHeight - 20},
+                          {static_cast<float>(i) * width + 5, 0}};
+        ui_kit::ButtonParts parts = ui_kit::BareButton(scene, bar, name, place, theme::kPanel);
+        engine::SceneObject& tab = parts.button->GetSceneObject();
+        markers.glowBackgrounds.push_back(
+            &Decoration(scene, tab, name + "Glow", Place::At({0, 20}, {170, 170}), art.glow, theme::kAccent));
+        Decoration(scene, tab, name + "Icon", Place::At({0, 22}, {84, 84}), look.icon, theme::kText);
+        const float alpha = look.usableFromStart ? 1.0f : theme::kLockedCaptionAlpha;
+        markers.triangleText.push_back(&ui_kit::Label(scene, tab, name + "Caption",
+                                                      Place::At({0, -52}, {170, 44}), look.caption,
+                                                      {theme::kSmallSize, theme::kText.WithAlpha(alpha)}));
+        markers.triangles.push_back(&Decoration(scene, tab, name + "Triangle", Place::At({0, -54}, {56, 34}),
+                                                art.triangle, theme::kAccent));
+        tabs.buttons[static_cast<std::size_t>(i)] = parts.button;
+    }
+    markers.ShowTriangle(kOresTab);
+    tabs.markers = &markers;
+    return tabs;
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "scene/top_bar.h"
+
+#include "scene/art/control_art.h"
+#include "scene/decoration.h"
+#include "scene/theme.h"
+#include "scene/ui_kit.h"
+
+namespace game {
+
+namespace {
+
+using ui_kit::LabelStyle;
+using ui_kit::Place;
+
+constexpr float kBoosterWidth = 200;
+constexpr float kBoosterHeight = 124;
+
+// A booster button: its icon, a caption, and the countdown label, which sits directly on the button
+// because the top bar finds the button as the label's parent.
+engine::Button* BoosterButton(engine::Scene& scene, engine::SceneObject& bar, const std::string& name,
+                              float x, const engine::PictureRef& icon, const std::string& caption,
+                              engine::TextLabel*& countdown) {
+    auto parts =
+        ui_kit::BareButton(scene, bar, name, Place::Left(x, {kBoosterWidth, kBoosterHeight}), theme::kPanel);
+    engine::SceneObject& object = parts.button->GetSceneObject();
+    engine::SceneObject& iconObject =
+        ui_kit::ImageNode(scene, object, name + "Icon", Place::Left(12, {72, 72}), icon, theme::kAccent);
+    iconObject.GetComponent<engine::Image>()->raycastTarget = false;
+    Float(iconObject, 4, 6);
+    ui_kit::Label(scene, object, name + "Caption", Place::Left(88, {104, 50}, 24), caption,
+                  {theme::kSmallSize, theme::kText, engine::TextLabel::Align::Left, true});
+    countdown = &ui_kit::Label(scene, object, name + "Countdown", Place::Left(88, {108, 44}, -26), "",
+                               {theme::kTinySize, theme::kAccent, engine::TextLabel::Align::Left});
+    return parts.button;
+}
+
+}  // namespace
+
+TopBar BuildTopBar(engine::Scene& scene, engine::SceneObject& canvas) {
+    const auto& art = art::Controls();
+    TopBar bar;
+    engine::SceneObject& band = ui_kit::ImageNode(
+        scene, canvas, "TopBar", Place::TopBand(0, theme::kTopBarHeight), art.panel, theme::kBar, true);
+
+    engine::SceneObject& coin =
+        ui_kit::ImageNode(scene, band, "MoneyIcon", Place::Left(24, {96, 96}), art.coins, theme::kAccent);
+    Float(coin, 3, 5);
+    bar.money = &ui_kit::Label(scene, band, "Money", Place::Left(132, {340, 90}), "0$",
+                               {64, theme::kText, engine::TextLabel::Align::Left, true});
+
+    auto& manager = band.AddComponent<UITopPanelManager>();
+    bar.timeBooster = BoosterButton(scene, band, "TimeBooster", 490, art.lightning, "+50%", manager.timer);
+    bar.moneyBooster =
+        BoosterButton(scene, band, "MoneyBooster", 706, art.coins, "bonus", manager.timerMoneyBooster);
+    bar.settings =
+        ui_kit::MakeButton(scene, band, "Settings", Place::Right(24, {120, 120}), theme::kPanel, "", art.cog)
+            .button;
+
+    engine::SceneObject& header =
+        ui_kit::ImageNode(scene, canvas, "Header", Place::TopBand(theme::kTopBarHeight, theme::kHeaderHeight),
+                          nullptr, theme::kRowDark.WithAlpha(0.85f));
+    bar.header = &ui_kit::Label(scene, header, "AreaHeader", Place::Left(32, {560, 80}), "Ores",
+                                {theme::kTitleSize, theme::kAccent, engine::TextLabel::Align::Left, true});
+    manager.monitorBoosterLabel =
+        &ui_kit::Label(scene, header, "BoosterState", Place::Right(32, {460, 80}), "",
+                       {theme::kSmallSize, theme::kAccent, engine::TextLabel::Align::Right});
+    bar.boosters = &manager;
+    return bar;
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "boosters/ui_top_panel_manager.h"
+#include "platform/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+
+namespace game {
+
+// The bar at the top of the screen: the money, the two booster buttons with their countdowns and the
+// settings button; below it the header band with the shown panel's title and the booster's state.
+struct TopBar {
+    engine::TextLabel* money = nullptr;
+    engine::Button* timeBooster = nullptr;
+    engine::Button* moneyBooster = nullptr;
+    engine::Button* settings = nullptr;
+    engine::TextLabel* header = nullptr;
+    UITopPanelManager* boosters = nullptr;  // its video service is set once the services are built
+};
+
+TopBar BuildTopBar(engine::Scene& scene, engine::SceneObject& canvas);
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "scene/video_screen.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/scene_object.h"
+
+namespace game {
+
+void VideoScreen::OnUpdate() {
+    const bool showing =
+        videos != nullptr && videos->GetVideoState() == engine::LocalAdService::VideoState::Showing;
+    if (screen != nullptr && screen->IsActiveSelf() != showing) {
+        screen->SetActive(showing);
+    }
+    if (showing && countdown != nullptr) {
+        const int seconds = static_cast<int>(std::ceil(videos->VideoSecondsLeft()));
+        countdown->text = "reward in " + std::to_string(seconds) + "s";
+    }
+}
+
+void VideoScreen::CloseVideo() {
+    if (videos != nullptr) {
+        videos->CloseVideo();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/behaviour.h"
+#include "platform/local_ad_service.h"
+#include "platform/ui/graphic.h"
+
+namespace game {
+
+// Shows the stand-in advertising service's video while it plays: a screen over the game with the
+// seconds left until the reward. The screen's close button ends the video early, forfeiting it.
+class VideoScreen : public engine::Behaviour {
+  public:
+    std::shared_ptr<engine::LocalAdService> videos;
+    engine::SceneObject* screen = nullptr;
+    engine::TextLabel* countdown = nullptr;
+
+    void OnUpdate() override;
+    void CloseVideo();
+    void VisitReferences(engine::ReferenceVisitor& visitor) override {
+        visitor(screen);
+        visitor(countdown);
+    }
+};
+
+}  // namespace game

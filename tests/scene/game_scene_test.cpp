@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "boosters/global_timer.h"
+#include "content/game_content.h"
+#include "scene/game_scene.h"
+#include "support/scratch_folder.h"
+
+namespace game {
+namespace {
+
+const GameContent& ShippedContent() {
+    static const GameContentLoad load = LoadGameContent(ShippedAssetDir());
+    return load.content;
+}
+
+std::size_t CountOf(const Catalogue& catalogue, bool (*counts)(EntityKind)) {
+    std::size_t count = 0;
+    for (const EntityTemplateData& entity : catalogue.entities) {
+        count += counts(entity.kind) ? 1 : 0;
+    }
+    return count;
+}
+
+// A game on its own data folder, driven by taps on the screen as a player's finger would.
+class GameSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadGameContent(ShippedAssetDir()).IsUsable());
+        GlobalTimer::ostalosVremeni = 0;
+        GlobalTimer::ostalosVremeniMoneyBoost = 0;
+    }
+
+    void Start() {
+        engine_ = std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = folder_.Path()});
+        game_ = BuildGameScene(*engine_, ShippedContent());
+    }
+    void Quit() {
+        engine_->SendQuit();
+        engine_.reset();
+    }
+    void Run(float seconds) { engine_->RunFor(seconds, 0.05f); }
+
+    // Presses and releases at the centre of the button's rectangle; fails when something else is on top.
+    ::testing::AssertionResult Tap(engine::Button* button) {
+        if (button == nullptr) {
+            return ::testing::AssertionFailure() << "no such button";
+        }
+        const auto corners = button->GetSceneObject().GetRectTransform()->GetWorldCorners();
+        const engine::Vec2 centre = (corners[0].xy() + corners[2].xy()) * 0.5f;
+        engine::PointerRouter& router = engine_->GetPointerRouter();
+        const engine::SceneObject* hit = router.HitTest(centre);
+        if (hit == nullptr || !hit->IsDescendantOf(button->GetSceneObject())) {
+            return ::testing::AssertionFailure() << button->GetSceneObject().GetName() << " is covered by "
+                                                 << (hit != nullptr ? hit->GetName() : "nothing");
+        }
+        router.Down(0, centre);
+        router.Up(0, centre);
+        return ::testing::AssertionSuccess();
+    }
+
+    Storage& Store() const { return *game_.storage; }
+    BaseEntity& Entity(EntityType type) const { return *Store().GetEntity(type); }
+    bool FaderShows() const { return game_.tutorial.fader->IsActiveSelf(); }
+    const std::string& Tip() const { return game_.tutorial.tip->text; }
+    const std::string& Header() const { return game_.topBar.header->text; }
+
+    testing_support::ScratchFolder folder_;
+    std::unique_ptr<engine::Engine> engine_;
+    GameScene game_;
+};
+
+TEST_F(GameSceneTest, BuildsEveryPanelFromTheShippedContent) {
+    Start();
+    Run(0.5f);
+    const Catalogue& catalogue = ShippedContent().catalogue;
+    EXPECT_EQ(game_.ores.rows.size(),
+              CountOf(catalogue, [](EntityKind kind) { return kind == EntityKind::Ore; }));
+    EXPECT_EQ(game_.market.rows.size(),
+              CountOf(catalogue, [](EntityKind kind) { return kind != EntityKind::Invention; }));
+    EXPECT_EQ(game_.map.nodes.size(),
+              CountOf(catalogue, [](EntityKind kind) { return kind != EntityKind::Ore; }));
+    for (std::size_t line = 0; line < game_.sections.size(); ++line) {
+        EXPECT_FALSE(game_.sections[line].slots.empty()) << FactoryLineLooks()[line].slotNoun;
+    }
+    for (std::size_t position = 0; position < game_.watched.size(); ++position) {
+        EXPECT_NE(game_.watched[position], nullptr) << "watched button " << position;
+    }
+    EXPECT_EQ(Header(), "Ores");
+    EXPECT_EQ(game_.topBar.money->text, "150$");
+    // The ore chain shows the open head and the first closed ore, no further.
+    EXPECT_TRUE(game_.ores.rows.at(EntityType::Copper).upgrade->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_TRUE(game_.ores.rows.at(EntityType::Iron).open->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_FALSE(game_.ores.rows.at(EntityType::Carbon).open->GetSceneObject().IsActiveInHierarchy());
+}
+
+TEST_F(GameSceneTest, ANewGameUpgradesSellsAndOpensIronByTapsAlongTheTutorial) {
+    Start();
+    Run(3);  // the splash has gone and the opening tip is up
+    ASSERT_TRUE(FaderShows());
+    EXPECT_EQ(Tip(), "click to increase mining speed");
+
+    ASSERT_TRUE(Tap(game_.watched[0]));
+    EXPECT_EQ(Store().GetMoney(), 145);
+    EXPECT_EQ(Entity(EntityType::Copper).GetTimes(), 1);
+    EXPECT_EQ(Tip(), "click to see the amount of resources mined");
+
+    ASSERT_TRUE(Tap(game_.watched[1]));
+    EXPECT_EQ(Header(), "Resources");
+    EXPECT_EQ(Tip(), "this panel displays the amount of available resources and their price");
+    Run(5);  // that tip leaves the buttons beneath it alone and hides itself
+    ASSERT_FALSE(FaderShows());
+
+    ASSERT_TRUE(Tap(game_.market.rows.at(EntityType::Copper)));
+    EXPECT_EQ(
+        Tip(),
+        "use the slider to select the required amount of ore, then click the Sell button to sell the ore");
+    const int mined = Entity(EntityType::Copper).GetCurrentCount();
+    ASSERT_GT(mined, 0);
+    ASSERT_TRUE(Tap(game_.sellStrip.sell));
+    EXPECT_EQ(Entity(EntityType::Copper).GetCurrentCount(), 0);
+    EXPECT_EQ(Store().GetMoney(), 145 + 5.0 * mined);
+    EXPECT_EQ(Tip(), "now you can go back to continue increasing your mining speed");
+
+    Store().AddMoney(2100);  // rather than mining for twenty minutes
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kOresTab]));
+    EXPECT_EQ(Header(), "Ores");
+    EXPECT_EQ(Tip(), "discover more valuable ore to earn more money");
+    ASSERT_TRUE(Tap(game_.ores.rows.at(EntityType::Iron).open));
+    EXPECT_TRUE(Entity(EntityType::Iron).IsOpen());
+    EXPECT_FALSE(FaderShows());
+    Run(5);
+    EXPECT_GT(Entity(EntityType::Iron).GetCurrentCount(), 0);
+}
+
+TEST_F(GameSceneTest, QuittingAndStartingAgainFromTheSameFolderKeepsTheGame) {
+    Start();
+    Run(3);
+    ASSERT_TRUE(Tap(game_.watched[0]));
+    const double money = Store().GetMoney();
+    Quit();
+
+    Start();
+    Run(3);
+    EXPECT_EQ(Store().GetMoney(), money);
+    EXPECT_EQ(Entity(EntityType::Copper).GetTimes(), 1);
+    EXPECT_EQ(Entity(EntityType::Copper).GetMinedCountPerCycle(), 2);
+    // The first stage is done, so no opening tip, and the market can be opened at once.
+    EXPECT_FALSE(FaderShows());
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kMarketTab]));
+    EXPECT_EQ(Header(), "Resources");
+}
+
+}  // namespace
+}  // namespace game
