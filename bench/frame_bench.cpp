@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <map>
+#include <cstdio>
+#include <string>
 #include <typeinfo>
 
 #include "bench_support.h"
@@ -51,3 +54,37 @@ BENCHMARK(FrameEngineOnly)->Name("Frame/EngineOnly")->Unit(benchmark::kMicroseco
 
 }  // namespace
 }  // namespace bench
+namespace bench { namespace {
+void FrameCold(benchmark::State& state) {
+    DataFolder folder;
+    WriteSave(folder, game::MakeFullGameRecord(ShippedContent()));
+    RunningGame game(folder);
+    engine::Engine& running = game.GetEngine();
+    running.RunFrames(kWarmUpFrames, kFrameTime);
+    std::vector<char> junk(64 << 20);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < junk.size(); i += 64) junk[i]++;
+        state.ResumeTiming();
+        running.Step(kFrameTime);
+    }
+}
+BENCHMARK(FrameCold)->Name("Tmp/FrameCold")->Unit(benchmark::kMicrosecond);
+}}
+namespace bench { namespace {
+void CountKinds(benchmark::State& state) {
+    DataFolder folder;
+    WriteSave(folder, game::MakeFullGameRecord(ShippedContent()));
+    RunningGame game(folder);
+    engine::Engine& running = game.GetEngine();
+    running.RunFrames(kWarmUpFrames, kFrameTime);
+    std::map<std::string, int> live, all;
+    for (engine::Behaviour* behaviour : running.GetScene().FindAll<engine::Behaviour>(true)) {
+        all[typeid(*behaviour).name()]++;
+        if (behaviour->IsActiveAndEnabled()) live[typeid(*behaviour).name()]++;
+    }
+    for (auto& [k, v] : all) std::printf("%-50s all %5d live %5d\n", k.c_str(), v, live[k]);
+    for (auto _ : state) {}
+}
+BENCHMARK(CountKinds)->Name("Tmp/Count")->Iterations(1);
+}}
