@@ -28,22 +28,25 @@ engine::Image& Graphic(engine::SceneObject& object) {
     return image;
 }
 
-// Shown while the slot is empty; the line finds it by its tag of no entity.
+// Shown while the slot is empty; the line finds it by its tag of no entity. The button on it opens the
+// item list, and is a child of its own, so that lifting it (the tutorial does) leaves the tag in the slot.
 engine::Button& MakePlaceholder(engine::Scene& scene, engine::SceneObject& slot,
                                 const FactoryLineLook& look) {
     const auto& art = art::Controls();
-    ui_kit::ButtonParts parts = ui_kit::BareButton(scene, slot, "Empty", Place::Fill(8), theme::kMutedText);
-    parts.background->picture = art::Recolored(art.dashedPanel, theme::kMutedText);
-    engine::SceneObject& placeholder = parts.button->GetSceneObject();
+    engine::SceneObject& placeholder = ui_kit::Node(scene, &slot, "Empty", Place::Fill());
     placeholder.AddComponent<Id>().entityType = EntityType::None;
-    Graphic(
-        ui_kit::ImageNode(scene, placeholder, "Plus", Place::Left(60, {90, 90}), art.plus, theme::kAccent));
-    ui_kit::Label(scene, placeholder, "Hint", Place::Left(180, {760, 80}), look.choiceHint,
+    ui_kit::ButtonParts parts =
+        ui_kit::BareButton(scene, placeholder, "Choose", Place::Fill(8), theme::kMutedText);
+    parts.background->picture = art::Recolored(art.dashedPanel, theme::kMutedText);
+    engine::SceneObject& choose = parts.button->GetSceneObject();
+    Graphic(ui_kit::ImageNode(scene, choose, "Plus", Place::Left(60, {90, 90}), art.plus, theme::kAccent));
+    ui_kit::Label(scene, choose, "Hint", Place::Left(180, {760, 80}), look.choiceHint,
                   {theme::kTextSize, theme::kMutedText, engine::TextLabel::Align::Left});
     return *parts.button;
 }
 
-// Shown while an item is placed: the line shows and hides it as the parent of the slot's first buttons.
+// Shown while an item is placed: the line shows and hides it as the parent of the slot's first buttons,
+// so it comes before the placeholder's button among the slot's children.
 void MakeButtonGroup(engine::Scene& scene, engine::SceneObject& slot, FactorySection::Slot& buttons) {
     const auto& art = art::Controls();
     engine::SceneObject& group = ui_kit::Node(scene, &slot, "Buttons", Place::Right(16, {150, 236}));
@@ -126,8 +129,8 @@ FactorySection BuildFactorySection(engine::Scene& scene, engine::SceneObject& pa
         factory.redColor = theme::kShortColor;
 
         FactorySection::Slot buttons;
-        buttons.choose = &MakePlaceholder(scene, slot, look);
         MakeButtonGroup(scene, slot, buttons);
+        buttons.choose = &MakePlaceholder(scene, slot, look);
         buttons.open = &MakeOpenButton(scene, slot, factory, look, i);
         factory.openBtn->SetActive(!settings.isOpen);
 

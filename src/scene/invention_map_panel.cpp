@@ -74,7 +74,7 @@ NodeParts MakeNode(engine::Scene& scene, engine::SceneObject& map, const EntityT
     look.glowCircle = art.nodeGlow;
     look.defaultCircle = art.nodeDone;
     ui_kit::Label(scene, body, "Name", Place::At({0, -112}, {MapLayout::kColumnWidth - 16, 60}),
-                  entity.labelName, {theme::kTinySize, theme::kText, engine::TextLabel::Align::Center, true});
+                  entity.labelName, {theme::kTinySize, theme::kText});
     look.price =
         &ui_kit::Label(scene, body, "Price", Place::At({0, -160}, {MapLayout::kColumnWidth - 16, 34}), "",
                        {theme::kSmallSize, theme::kAccent, engine::TextLabel::Align::Center, true})
@@ -111,7 +111,7 @@ InventionMapPanel BuildInventionMapPanel(engine::Scene& scene, engine::SceneObje
                                          const Catalogue& catalogue) {
     const auto& art = art::Controls();
     InventionMapPanel result;
-    const MapLayout layout = LayOutInventionMap(catalogue, theme::kScreenWidth + 200);
+    const MapLayout layout = LayOutInventionMap(catalogue, {theme::kScreenWidth, theme::kScrollHeight});
     panel.AddComponent<engine::RectMask>();
     auto& zoom = panel.AddComponent<engine::ZoomView>();
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "boosters/global_timer.h"
 #include "content/game_content.h"
+#include "production/smart_mine.h"
 #include "scene/game_scene.h"
 #include "support/scratch_folder.h"
 
@@ -42,11 +44,13 @@ class GameSceneTest : public ::testing::Test {
     }
     void Run(float seconds) { engine_->RunFor(seconds, 0.05f); }
 
-    // Presses and releases at the centre of the button's rectangle; fails when something else is on top.
+    // A frame later, as a finger would come, presses and releases at the centre of the button's rectangle;
+    // fails when something else is on top.
     ::testing::AssertionResult Tap(engine::Button* button) {
         if (button == nullptr) {
             return ::testing::AssertionFailure() << "no such button";
         }
+        engine_->Step(0.05f);  // what was just shown is laid out
         const auto corners = button->GetSceneObject().GetRectTransform()->GetWorldCorners();
         const engine::Vec2 centre = (corners[0].xy() + corners[2].xy()) * 0.5f;
         engine::PointerRouter& router = engine_->GetPointerRouter();
@@ -132,6 +136,57 @@ TEST_F(GameSceneTest, ANewGameUpgradesSellsAndOpensIronByTapsAlongTheTutorial) {
     EXPECT_FALSE(FaderShows());
     Run(5);
     EXPECT_GT(Entity(EntityType::Iron).GetCurrentCount(), 0);
+}
+
+TEST_F(GameSceneTest, TheTutorialLeadsFromBuyingSteelToSmeltingItInTheFirstFurnace) {
+    Start();
+    // A player who has opened Carbon and saved up for Steel.
+    UserData& record = Store().GetUserData();
+    record.learnStage0Finished = record.learnStage1Finished = record.learnStage2Finished = true;
+    for (EntityType ore : {EntityType::Iron, EntityType::Carbon}) {
+        Entity(ore).SetOpen();
+        Entity(ore).SetCurrentCount(100);
+    }
+    Entity(EntityType::Copper).SetCurrentCount(10);
+    Store().money = Entity(EntityType::Steel).GetOpenPrice() + 100;
+    Run(3);
+    ASSERT_FALSE(FaderShows());
+
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kMarketTab]));
+    ASSERT_TRUE(Tap(game_.market.rows.at(EntityType::Copper)));
+    ASSERT_TRUE(Tap(game_.sellStrip.sell));
+    EXPECT_EQ(Tip(), "discover new technologies");
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kMapTab]));
+    EXPECT_EQ(Tip(), "click the button to buy Steel smelting technology");
+    ASSERT_TRUE(Tap(game_.map.nodes.at(EntityType::Steel)));
+    EXPECT_TRUE(Entity(EntityType::Steel).IsOpen());
+    EXPECT_EQ(Tip(), "go to the Alloys Section");
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kAlloysTab]));
+    EXPECT_EQ(Header(), "Alloys");
+    EXPECT_EQ(Tip(), "open the list of available alloys");
+    FactorySection& furnaces = game_.sections[0];
+    ASSERT_TRUE(Tap(furnaces.slots[0].choose));
+    EXPECT_EQ(Header(), "Select Item");
+    EXPECT_EQ(Tip(), "select an item to proceed to Steel smelting");
+    ASSERT_TRUE(Tap(game_.lists[0].rows.at(EntityType::Steel)));
+    EXPECT_EQ(Header(), "Alloys");
+    EXPECT_EQ(Tip(), "when there are enough Iron and Carbon, steel production will begin automatically");
+
+    Run(4);  // the closing tip hides itself
+    ASSERT_FALSE(FaderShows());
+    const engine::SceneObject& slot = *furnaces.manager->factoryList[0];
+    ASSERT_EQ(slot.GetChild(0).GetComponent<Id>()->GetEntityType(), EntityType::Steel);
+    EXPECT_TRUE(slot.GetChild(0).GetComponent<SmartMine>()->IsMining());
+    const int iron = Entity(EntityType::Iron).GetCurrentCount();
+    ASSERT_TRUE(Tap(furnaces.slots[0].remove));
+    EXPECT_FALSE(furnaces.slots[0].remove->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_TRUE(furnaces.slots[0].choose->GetSceneObject().IsActiveInHierarchy());
+    // The batch under way goes back.
+    const EntityTemplateData& steel = *ShippedContent().catalogue.Find(EntityType::Steel);
+    const auto at = std::find(steel.ingredients.begin(), steel.ingredients.end(), EntityType::Iron);
+    ASSERT_NE(at, steel.ingredients.end());
+    EXPECT_EQ(Entity(EntityType::Iron).GetCurrentCount(),
+              iron + steel.ingredientCount[static_cast<std::size_t>(at - steel.ingredients.begin())]);
 }
 
 TEST_F(GameSceneTest, QuittingAndStartingAgainFromTheSameFolderKeepsTheGame) {
