@@ -14,6 +14,7 @@
 #include "scene/map_layout.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
+#include "scene/widgets.h"
 
 namespace game {
 
@@ -26,20 +27,13 @@ constexpr engine::Color kTierBand{0.11f, 0.13f, 0.18f, 1};
 constexpr engine::Color kLine{0.90f, 0.62f, 0.30f, 1};
 constexpr float kCircle = 156;
 
-engine::Image& Graphic(engine::SceneObject& object) {
-    auto& image = *object.GetComponent<engine::Image>();
-    image.raycastTarget = false;
-    return image;
-}
-
 // Every other tier a shade lighter, so the rows of the tree read at a glance.
 void MakeTierBands(engine::Scene& scene, engine::SceneObject& map, const MapLayout& layout) {
     for (int tier = 0; tier < layout.tiers; tier += 2) {
         const float centre = layout.TierTop(tier) - MapLayout::kTierHeight / 2;
-        Graphic(
-            ui_kit::ImageNode(scene, map, "Tier" + std::to_string(tier),
-                              {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, MapLayout::kTierHeight}, {0, centre}},
-                              nullptr, kTierBand));
+        widgets::DecorNode(scene, map, "Tier" + std::to_string(tier),
+                           {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, MapLayout::kTierHeight}, {0, centre}},
+                           nullptr, kTierBand);
     }
 }
 
@@ -68,8 +62,8 @@ NodeParts MakeNode(engine::Scene& scene, engine::SceneObject& map, const EntityT
     parts.buy = button.button;
     engine::SceneObject& body = button.button->GetSceneObject();
     look.buyButton = &body;
-    look.targetImage = &Graphic(ui_kit::ImageNode(scene, body, "Picture", Place::At({0, 0}, {104, 104}),
-                                                  art::EntityPicture(entity.entityType, entity.kind)));
+    look.targetImage = &widgets::DecorNode(scene, body, "Picture", Place::At({0, 0}, {104, 104}),
+                                           art::EntityPicture(entity.entityType, entity.kind));
     look.grayscaleMaterial = grey;
     look.glowCircle = art.nodeGlow;
     look.defaultCircle = art.nodeDone;
@@ -87,7 +81,7 @@ NodeParts MakeNode(engine::Scene& scene, engine::SceneObject& map, const EntityT
 void MakeLine(engine::Scene& scene, engine::SceneObject& map, const NodeParts& from, const NodeParts& to) {
     engine::SceneObject& line = ui_kit::ImageNode(scene, map, "Line", Place::At({0, 0}, {10, 10}), nullptr,
                                                   kLine.WithAlpha(theme::kLineUnlit.a));
-    Graphic(line);
+    widgets::Decor(line);
     auto& element = line.AddComponent<LineElement>();
     element.first = from.node;
     element.second = to.node;
