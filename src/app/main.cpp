@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "content/game_content.h"
-#include "core/storage.h"
-#include "scene/entity_templates.h"
+#include "scene/game_scene.h"
 
 #if INDUSTRY_WINDOWED
 #include "platform/sdl/options.h"
@@ -16,15 +15,6 @@
 #endif
 
 namespace {
-
-game::Storage& BuildStore(engine::Engine& engine, const game::GameContent& content) {
-    engine::SceneObject& object = engine.GetScene().CreateObject("Storage");
-    object.SetActive(false);
-    auto& storage = object.AddComponent<game::Storage>();
-    storage.prefabs = game::MakeEntityTemplates(engine.GetScene(), content.catalogue);
-    object.SetActive(true);
-    return storage;
-}
 
 struct HeadlessOptions {
     std::string dataDir = ".";
@@ -35,9 +25,9 @@ int RunHeadless(const game::GameContent& content, const HeadlessOptions& options
     std::error_code ignored;
     std::filesystem::create_directories(options.dataDir, ignored);
     engine::Engine engine({.dataFolder = options.dataDir, .randomSeed = std::random_device{}()});
-    game::Storage& storage = BuildStore(engine, content);
-    std::printf("The store is ready: %zu entities, %.0f money.\n", storage.GetSceneObject().GetChildCount(),
-                storage.GetMoney());
+    const game::GameScene scene = game::BuildGameScene(engine, content);
+    std::printf("The store is ready: %zu entities, %.0f money.\n",
+                scene.storage->GetSceneObject().GetChildCount(), scene.storage->GetMoney());
     engine.RunFrames(options.frames, 1.0f / 60.0f);
     engine.SendQuit();
     return 0;
@@ -83,7 +73,7 @@ int main(int argc, char** argv) {
     engine::EngineSettings settings = engine::sdl::MakeEngineSettings(*parsed.options);
     settings.randomSeed = std::random_device{}();
     engine::Engine engine(settings);
-    BuildStore(engine, load.content);
+    game::BuildGameScene(engine, load.content);
     return engine::sdl::RunWindowed(engine, *parsed.options);
 #else
     return 0;

@@ -34,6 +34,8 @@ void Storage::OnCreate() {
     }
     UpdateEntitiesFromLoad();
     money = userData.money;
+    InitTimeAfterPause();
+    LoadData2Facories();
 }
 
 void Storage::FillLists(engine::SceneObject& clone) {

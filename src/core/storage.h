@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/base_entity.h"
@@ -10,6 +11,8 @@
 #include "platform/date_time.h"
 
 namespace game {
+
+class FactoryItemManager;
 
 // The central store: the live entity of every type, the money, and (at start-up) the restoring of the
 // saved game. It does its whole start-up in its creation step, before any behaviour's first frame, so
@@ -63,6 +66,27 @@ class Storage : public Singleton<Storage> {
     // Start-up step 4: loads the record and puts the saved entities back into the live ones.
     void UpdateEntitiesFromLoad();
 
+    // The production state: step 3 of the full save copies the open ore mines' times and the open
+    // factory slots into the record; the last start-up step opens as many slots as were saved and puts
+    // their items back.
+    void SaveDataFromFacories();
+    void LoadData2Facories();
+
+    // Start-up step 6, the offline catch-up: credits the time since the pause stamp, at most DigitUtils'
+    // cap, to the record's ores and producing slots, then clears the stamp. It works on the record alone,
+    // before any mine or slot runs.
+    void InitTimeAfterPause();
+    void time2Mine(const std::map<EntityType, float>& oresFact, float time);
+    // Per slot of one line: its type and the part of a cycle done plus time; (None, 0) for an empty slot
+    // and for an entry the catch-up leaves out.
+    std::vector<std::pair<EntityType, float>> ConvertRemainingTime2Progress(
+        const std::vector<float>& remainingTimeEntities, const std::vector<EntityType>& factoriesEntityType,
+        float time) const;
+    // Credits each producing slot every whole cycle of its progress at once: slots take no ingredients
+    // while time is credited, so one pass gives what passes of one batch each would.
+    void TryMine(std::vector<float>& factoriesRemainingTime,
+                 std::vector<std::pair<EntityType, float>>& totalProgressTime) const;
+
     // 5 with JetEngine open, else 4 with CPU, 3 with ElectroEngine, 2 with Engine, else 1.
     int GetGameLevel() const;
 
@@ -72,6 +96,18 @@ class Storage : public Singleton<Storage> {
 
   private:
     void FillLists(engine::SceneObject& clone);
+    static void SaveFacoriesStates(const FactoryItemManager& factoryItemManager,
+                                   std::vector<EntityType>& factEntityType, std::vector<bool>& factIsMining,
+                                   std::vector<float>& factoryRemainingTime);
+    static void UpdateFactories(FactoryItemManager& factoryItemManager,
+                                const std::vector<EntityType>& entityTypesInFactories,
+                                const std::vector<bool>& isMininInFactories,
+                                const std::vector<float>& remainingTime);
+    static void OpenFactoriesInManager(const FactoryItemManager& factoryItemManager, std::size_t count);
+    static void SetEntitiesInFactories(FactoryItemManager& factoryItemManager,
+                                       const std::vector<EntityType>& entityTypesInFactories,
+                                       const std::vector<bool>& isMininInFactories,
+                                       const std::vector<float>& remainingTime);
 
     std::optional<std::map<EntityType, engine::SceneObject*>> allPrefabs;  // made by the creation step
     std::vector<engine::SceneObject*> inventions;

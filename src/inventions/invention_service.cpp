@@ -3,7 +3,9 @@
 #include <typeinfo>
 
 #include "analytics/analitics.h"
+#include "audio/sound_manager.h"
 #include "boosters/booster_controller.h"
+#include "boosters/booster_ui.h"
 #include "core/storage.h"
 #include "inventions/invention_map.h"
 #include "platform/log.h"
@@ -38,11 +40,14 @@ void InventionService::BuyInvention() {
         engine::Log::Error("BuyInvention: no entity for node " + GetSceneObject().GetName());
         return;
     }
+    SoundManager& sounds = SoundManager::Instance();
     // A node whose prerequisites are not all open, or that is bought already, is not for sale.
     if (!isInventionReady || entity->IsOpen()) {
+        sounds.BlockClickSound();
         return;
     }
     if (!IsEnoughMoneyToBuy()) {
+        sounds.BlockClickSound();
         MonitorController::Instance().AddLines("not enough money");
         return;
     }
@@ -56,9 +61,11 @@ void InventionService::BuyInvention() {
     mainUi.ShowMainBtns();
     mainUi.ShowMarketBtns();
     storage.SaveStorageEntities();
+    sounds.PlayOpenClickSound();
     // Only a technology itself: an alloy or product bought on the map brings no speed-up.
     if (typeid(*entity) == typeid(Invention)) {
         BoosterController::StartTimeBoost();
+        BoosterUI::Instance().ShowInfoPanel();
     }
 }
 

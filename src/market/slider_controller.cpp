@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "audio/sound_manager.h"
 #include "core/storage.h"
 #include "format/digit_utils.h"
 #include "platform/log.h"
@@ -80,12 +81,8 @@ void SliderController::SetActiveSliderComponents(bool active) {
 }
 
 void SliderController::SetMaxValue(std::int32_t maxValue) {
-    engine::Slider* widget = Widget();
+    engine::Slider* widget = WidgetForStock(maxValue);
     if (widget == nullptr) {
-        return;
-    }
-    if (maxValue < 1) {
-        ClearRange(*widget);
         return;
     }
     if (widget->GetValue() == 0) {
@@ -97,12 +94,8 @@ void SliderController::SetMaxValue(std::int32_t maxValue) {
 }
 
 void SliderController::SetMaxValue4Update(std::int32_t maxValue) {
-    engine::Slider* widget = Widget();
+    engine::Slider* widget = WidgetForStock(maxValue);
     if (widget == nullptr) {
-        return;
-    }
-    if (maxValue < 1) {
-        ClearRange(*widget);
         return;
     }
     if (widget->GetValue() == 0 && widget->GetMaxValue() == 0) {
@@ -129,11 +122,16 @@ void SliderController::Sell() {
     }
     const std::int32_t count = ChosenCount();
     Storage& storage = Storage::Instance();
-    if (count > entity->GetCurrentCount()) {
+    SoundManager& sounds = SoundManager::Instance();
+    if (count < 1) {
+        sounds.BlockClickSound();
+    } else if (count > entity->GetCurrentCount()) {
         // Production took stock after this frame's range update; nothing is taken, so nothing is paid.
         engine::Log::Warning("Sell: " + std::to_string(count) + " chosen, " +
                              std::to_string(entity->GetCurrentCount()) + " in stock");
-    } else if (count >= 1) {
+        sounds.BlockClickSound();
+    } else {
+        sounds.PlayMoneySound();
         storage.MinusMinedResource(entity->GetEntityType(), count);
         storage.AddMoney(SaleTotal(entity->GetPrice(), count));
     }
@@ -146,6 +144,15 @@ engine::Slider* SliderController::Widget() {
         slider = GetComponent<engine::Slider>();
     }
     return slider;
+}
+
+engine::Slider* SliderController::WidgetForStock(std::int32_t stock) {
+    engine::Slider* widget = Widget();
+    if (widget != nullptr && stock < 1) {
+        ClearRange(*widget);
+        return nullptr;
+    }
+    return widget;
 }
 
 engine::SceneObject& SliderController::Group() const {

@@ -41,6 +41,8 @@ class SliderController : public Singleton<SliderController> {
 
   private:
     engine::Slider* Widget();
+    // The widget when there is stock to offer; with none the range is emptied and null returned.
+    engine::Slider* WidgetForStock(std::int32_t stock);
     engine::SceneObject& Group() const;
     // The units the handle stands for now, never below 0.
     std::int32_t ChosenCount();

@@ -11,6 +11,7 @@ void Storage::SaveStorageEntities() {
             Save(*object);
         }
     }
+    SaveDataFromFacories();
     SaveSerial::Instance().SaveUserData(userData);
 }
 

@@ -55,6 +55,7 @@ class Routine {
 
 // co_await WaitSeconds(n): resumes on the first frame whose time is at least n seconds after the wait began.
 struct WaitSeconds {
+    explicit WaitSeconds(float waitSeconds) : seconds(waitSeconds) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const noexcept {

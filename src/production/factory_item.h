@@ -4,6 +4,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/math.h"
+#include "platform/ui/graphic.h"
 
 namespace game {
 

@@ -28,7 +28,6 @@ class SmartMine : public Mine {
     void StopAbort() { isAborted = false; }
     void SetMining(bool mining) { isMining = mining; }
     bool IsMining() const { return isMining; }
-    bool IsAborted() const { return isAborted; }
     float GetTimePerCycle() const;
 
     void OnStart() override { Init(); }

@@ -3,27 +3,20 @@
 #include "inventions/image_connector.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "scene/ui_kit.h"
 
 namespace game {
 namespace {
 
+using ui_kit::Place;
+
 struct Connector : testing::Test {
     engine::Engine engine{engine::EngineSettings{.screenSize = {1000, 2000}}};
     engine::Scene& scene = engine.GetScene();
-    engine::SceneObject& canvas = scene.CreateObject("canvas");
+    engine::SceneObject& canvas = ui_kit::Node(scene, nullptr, "canvas", Place::Fill());
 
-    void SetUp() override {
-        auto& rect = canvas.AddComponent<engine::RectTransform>();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
-    }
     engine::Image& ImageAt(const std::string& name, engine::Vec2 at, engine::Vec2 size) {
-        engine::SceneObject& object = scene.CreateObject(name, &canvas);
-        auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.sizeDelta = size;
-        rect.SetAnchoredPosition(at);
-        return object.AddComponent<engine::Image>();
+        return ui_kit::Node(scene, &canvas, name, Place::At(at, size)).AddComponent<engine::Image>();
     }
 };
 

@@ -1,3 +1,4 @@
+#include "boosters/booster_ui.h"
 #include "boosters/global_timer.h"
 #include "map_fixture.h"
 #include "production/item_manager.h"
@@ -10,6 +11,7 @@ namespace {
 // a row for Steel sits beside the map.
 struct Purchase : MapFixture {
     engine::SceneObject* steelRow = nullptr;
+    engine::SceneObject* infoPanel = nullptr;
 
     void SetUp() override {
         MapFixture::SetUp();
@@ -23,6 +25,9 @@ struct Purchase : MapFixture {
         steelRow->AddComponent<Id>().SetEntityType(EntityType::Steel);
         steelRow->SetActive(false);
         AddSectionButtons(list);
+        infoPanel = &scene.CreateObject("InfoPanel");
+        infoPanel->SetActive(false);
+        scene.CreateObject("BoosterUI").AddComponent<BoosterUI>().infoPanel = infoPanel;
         AddNode(EntityType::Wheel);
         AddNode(EntityType::Steel);
         AddNode(EntityType::Cart);
@@ -51,6 +56,7 @@ TEST_F(Purchase, MoneyEqualToThePriceBuysAndSaves) {
     Buy(EntityType::Wheel);
     EXPECT_TRUE(Live(EntityType::Wheel).IsOpen());
     EXPECT_EQ(storage->GetMoney(), 0);
+    EXPECT_EQ(Sounds().front(), "open");
     EXPECT_EQ(storage->GetUserData().money, 0);
     EXPECT_TRUE(storage->GetUserData().entities.at(EntityType::Wheel).isOpen);
 }
@@ -62,6 +68,7 @@ TEST_F(Purchase, TooLittleMoneyIsRefusedWithAMessageAndNothingSaved) {
     EXPECT_FALSE(Live(EntityType::Wheel).IsOpen());
     EXPECT_EQ(storage->GetMoney(), 99);
     EXPECT_EQ(monitor->text, "not enough money");
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"block"}));
     EXPECT_TRUE(analytics->events.empty());
     EXPECT_EQ(storage->GetUserData().money, savedMoney);
     EXPECT_FALSE(storage->GetUserData().entities.contains(EntityType::Wheel));
@@ -77,14 +84,19 @@ TEST_F(Purchase, APurchaseReportsTheUnlockAndRefreshesTheListsAndSectionButtons)
     EXPECT_EQ(analytics->events, (std::vector<engine::AnalyticsEvent>{levelUp}));
 }
 
-TEST_F(Purchase, OnlyATechnologyBringsTheTimeBooster) {
+TEST_F(Purchase, OnlyATechnologyBringsTheTimeBoosterAndItsInformation) {
     storage->money = 140;
     Buy(EntityType::Steel);
     EXPECT_EQ(GlobalTimer::ostalosVremeni, 0);
     EXPECT_EQ(monitor->text, "");
+    EXPECT_FALSE(infoPanel->IsActiveSelf());
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"open"}));
+
     Buy(EntityType::Wheel);
     EXPECT_EQ(GlobalTimer::ostalosVremeni, GlobalTimer::MIN_5);
     EXPECT_EQ(monitor->text, "reward: Production speed will be increased by 50%");
+    EXPECT_TRUE(infoPanel->IsActiveSelf());
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"open", "open", "click"}));
 }
 
 TEST_F(Purchase, OnlyAReadyNodeThatIsNotBoughtYetCanBeBought) {
@@ -92,6 +104,7 @@ TEST_F(Purchase, OnlyAReadyNodeThatIsNotBoughtYetCanBeBought) {
     Buy(EntityType::Cart);  // its parents are closed, whatever its button lets through
     EXPECT_FALSE(Live(EntityType::Cart).IsOpen());
     EXPECT_EQ(storage->GetMoney(), 1000);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"block"}));
 
     Buy(EntityType::Wheel);
     Service(EntityType::Wheel).BuyInvention();  // a second press in the same frame

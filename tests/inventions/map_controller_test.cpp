@@ -4,6 +4,7 @@
 #include "inventions/map_controller.h"
 #include "platform/engine.h"
 #include "platform/ui/zoom_view.h"
+#include "scene/ui_kit.h"
 
 namespace game {
 namespace {
@@ -12,18 +13,14 @@ namespace {
 struct MapControl : testing::Test {
     engine::Engine engine{engine::EngineSettings{.screenSize = {1000, 1000}}};
     engine::Scene& scene = engine.GetScene();
-    engine::SceneObject& area = scene.CreateObject("area");
-    engine::SceneObject& mapObject = scene.CreateObject("map", &area);
-    engine::RectTransform& areaRect = area.AddComponent<engine::RectTransform>();
-    engine::RectTransform& mapRect = mapObject.AddComponent<engine::RectTransform>();
+    engine::SceneObject& area = ui_kit::Node(scene, nullptr, "area", ui_kit::Place::Fill());
+    engine::SceneObject& mapObject = ui_kit::Node(scene, &area, "map", ui_kit::Place::At({}, {3000, 2000}));
+    engine::RectTransform& areaRect = *area.GetRectTransform();
+    engine::RectTransform& mapRect = *mapObject.GetRectTransform();
     engine::ZoomView& view = area.AddComponent<engine::ZoomView>();
     MapController* controller = nullptr;
 
     void SetUp() override {
-        areaRect.anchorMin = {0, 0};
-        areaRect.anchorMax = {1, 1};
-        areaRect.sizeDelta = {0, 0};
-        mapRect.sizeDelta = {3000, 2000};
         view.content = &mapRect;
         view.minScale = 0.1f;
         controller = &mapObject.AddComponent<MapController>();

@@ -15,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "support/analytics_recorder.h"
 #include "support/booster_fixture.h"
+#include "support/sound_log.h"
 #include "support/store_fixture.h"
 #include "ui/monitor_controller.h"
 
@@ -55,6 +56,7 @@ struct MapFixture : testing_support::IdleBoosters {
         monitor = &monitorObject.AddComponent<engine::TextLabel>();
         monitorObject.AddComponent<MonitorController>().text = monitor;
         analytics = testing_support::RecordAnalytics();
+        testing_support::MakeNamedSounds(engine);
         panel.SetActive(false);
         map = &mapObject.AddComponent<InventionMap>();
         map->listContainer = &nodes;
@@ -100,6 +102,7 @@ struct MapFixture : testing_support::IdleBoosters {
     BaseEntity& Live(EntityType type) { return *storage->GetEntity(type); }
     engine::SceneObject& BuyButton(EntityType type) { return *nodeOf.at(type)->FindChild("buy"); }
     void Buy(EntityType type) { BuyButton(type).GetComponent<engine::Button>()->Press(); }
+    std::vector<std::string> Sounds() { return testing_support::PlayingSounds(engine); }
 };
 
 }  // namespace game

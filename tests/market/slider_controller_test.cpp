@@ -3,6 +3,7 @@
 #include "market/slider_controller.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "support/sound_log.h"
 #include "support/store_fixture.h"
 
 namespace game {
@@ -25,12 +26,14 @@ struct SliderTest : testing::Test {
         copperTemplate.price = 5;
         ironTemplate.price = 1;
         storage = &builder.Build();
+        testing_support::MakeNamedSounds(engine);
         widget.SetWholeNumbers(true);
         widget.SetMaxValue(0);
         controller = &sliderObject.AddComponent<SliderController>();
         controller->countText = &label;
     }
     BaseEntity& Live(EntityType type) { return *storage->GetEntity(type); }
+    std::vector<std::string> Sounds() { return testing_support::PlayingSounds(engine); }
     // The record as the last full save left it.
     const UserData& Saved() { return storage->GetUserData(); }
     void Select(EntityType type, std::int32_t stock) {
@@ -85,7 +88,8 @@ TEST_F(SliderTest, AnEmptyStockGivesTheEmptyRangeAndCannotBeSold) {
     storage->money = 5;
     controller->Sell();
     EXPECT_EQ(storage->GetMoney(), 5);
-    EXPECT_EQ(Saved().money, savedMoney);  // no save either
+    EXPECT_EQ(Saved().money, savedMoney);  // no save and no sound either
+    EXPECT_TRUE(Sounds().empty());
 
     // Stock coming back fills the range again.
     Live(EntityType::Copper).currentCount = 7;
@@ -101,6 +105,7 @@ TEST_F(SliderTest, SellingTheWholeStockPaysItsPriceEmptiesTheRangeAndSaves) {
     engine.Step(0.02f);
     EXPECT_EQ(label.text, "12 / 60$");
     controller->Sell();
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"money"}));
     EXPECT_EQ(Live(EntityType::Copper).currentCount, 0);
     EXPECT_EQ(storage->GetMoney(), 60);
     EXPECT_EQ(widget.GetMinValue(), -1);
@@ -130,17 +135,21 @@ TEST_F(SliderTest, GoodsThatCannotBeTakenAreNotPaidFor) {
     controller->Sell();
     EXPECT_EQ(Live(EntityType::Copper).currentCount, 5);
     EXPECT_EQ(storage->GetMoney(), 0);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"block"}));
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "Sell: 12 chosen, 5 in stock"));
     EXPECT_EQ(widget.GetMaxValue(), 5);  // the range follows the stock that is left
 }
 
-TEST_F(SliderTest, AFractionOfAUnitSellsNothing) {
+TEST_F(SliderTest, AFractionOfAUnitSellsNothingButStillSaves) {
     widget.SetWholeNumbers(false);
     Select(EntityType::Copper, 1);
     widget.SetValue(0.5f);  // half of the one unit in stock
+    storage->money = 7;
     controller->Sell();
     EXPECT_EQ(Live(EntityType::Copper).currentCount, 1);
-    EXPECT_EQ(storage->GetMoney(), 0);
+    EXPECT_EQ(storage->GetMoney(), 7);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"block"}));
+    EXPECT_EQ(Saved().money, 7);
 }
 
 }  // namespace

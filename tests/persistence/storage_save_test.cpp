@@ -96,7 +96,9 @@ TEST(StorageSave, StampingThePauseSavesTheWholeRecord) {
         EXPECT_EQ(run.storage->LoadDateTimeOfPause(), stamp);
     }
     GameRun again;
-    EXPECT_EQ(again.storage->LoadDateTimeOfPause(), stamp);
+    // The start-up credits the time since the stamp and clears it; the file keeps it until the next save.
+    EXPECT_EQ(SaveSerial::Instance().LoadUserData().dateTimeOfPause, stamp);
+    EXPECT_EQ(again.storage->LoadDateTimeOfPause(), engine::DateTime());
     EXPECT_EQ(again.storage->GetMoney(), 77);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "core/base_entity.h"
@@ -30,17 +31,22 @@ class StoreBuilder {
 
     // Shows the store only after its templates are set, so its creation step sees them. The store
     // loads (or on a first start writes) the save in the engine's data folder like the game's; its
-    // money is then cleared, so that tests say what they need.
-    game::Storage& Build() {
-        game::Storage& storage = BuildAsTheGameDoes();
+    // money is then cleared, so that tests say what they need. configure sets the store's other scene
+    // fields (the factory containers) before its creation step.
+    using Configure = std::function<void(game::Storage&)>;
+    game::Storage& Build(const Configure& configure = {}) {
+        game::Storage& storage = BuildAsTheGameDoes(configure);
         storage.money = 0;
         return storage;
     }
-    game::Storage& BuildAsTheGameDoes() {
+    game::Storage& BuildAsTheGameDoes(const Configure& configure = {}) {
         engine::SceneObject& object = engine_.GetScene().CreateObject("Storage");
         object.SetActive(false);
         auto& storage = object.AddComponent<game::Storage>();
         storage.prefabs = prefabs_;
+        if (configure) {
+            configure(storage);
+        }
         object.SetActive(true);
         return storage;
     }
