@@ -70,6 +70,18 @@ class GameSceneTest : public ::testing::Test {
     const std::string& Tip() const { return game_.tutorial.tip->text; }
     const std::string& Header() const { return game_.topBar.header->text; }
 
+    // A player past the tutorial, with Steel and its ores open and enough of them for a batch.
+    void SkipToSteel() {
+        UserData& record = Store().GetUserData();
+        record.learnStage0Finished = record.learnStage1Finished = record.learnStage2Finished =
+            record.learnStage3Finished = record.learnStage4Finished = record.learnStage5Finished = true;
+        for (EntityType type : {EntityType::Iron, EntityType::Carbon, EntityType::Steel}) {
+            Entity(type).SetOpen();
+            Entity(type).SetCurrentCount(100);
+        }
+    }
+    const engine::SceneObject& FirstFurnace() const { return *game_.sections[0].manager->factoryList[0]; }
+
     testing_support::ScratchFolder folder_;
     std::unique_ptr<engine::Engine> engine_;
     GameScene game_;
@@ -174,9 +186,8 @@ TEST_F(GameSceneTest, TheTutorialLeadsFromBuyingSteelToSmeltingItInTheFirstFurna
 
     Run(4);  // the closing tip hides itself
     ASSERT_FALSE(FaderShows());
-    const engine::SceneObject& slot = *furnaces.manager->factoryList[0];
-    ASSERT_EQ(slot.GetChild(0).GetComponent<Id>()->GetEntityType(), EntityType::Steel);
-    EXPECT_TRUE(slot.GetChild(0).GetComponent<SmartMine>()->IsMining());
+    ASSERT_EQ(FirstFurnace().GetChild(0).GetComponent<Id>()->GetEntityType(), EntityType::Steel);
+    EXPECT_TRUE(FirstFurnace().GetChild(0).GetComponent<SmartMine>()->IsMining());
     const int iron = Entity(EntityType::Iron).GetCurrentCount();
     ASSERT_TRUE(Tap(furnaces.slots[0].remove));
     EXPECT_FALSE(furnaces.slots[0].remove->GetSceneObject().IsActiveInHierarchy());
@@ -205,6 +216,28 @@ TEST_F(GameSceneTest, QuittingAndStartingAgainFromTheSameFolderKeepsTheGame) {
     EXPECT_FALSE(FaderShows());
     ASSERT_TRUE(Tap(game_.tabs.buttons[kMarketTab]));
     EXPECT_EQ(Header(), "Resources");
+}
+
+TEST_F(GameSceneTest, AnItemPlacedInAFurnaceIsThereAgainAfterARestart) {
+    Start();
+    SkipToSteel();
+    Run(3);
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kAlloysTab]));
+    ASSERT_TRUE(Tap(game_.sections[0].slots[0].choose));
+    ASSERT_TRUE(Tap(game_.lists[0].rows.at(EntityType::Steel)));
+    Run(2);
+    ASSERT_TRUE(FirstFurnace().GetChild(0).GetComponent<SmartMine>()->IsMining());
+    Quit();
+
+    Start();
+    Run(0.5f);
+    const engine::SceneObject& item = FirstFurnace().GetChild(0);
+    ASSERT_NE(item.GetComponent<Id>(), nullptr);
+    EXPECT_EQ(item.GetComponent<Id>()->GetEntityType(), EntityType::Steel);
+    EXPECT_TRUE(item.IsActiveSelf());
+    EXPECT_TRUE(item.GetComponent<SmartMine>()->IsMining());
+    EXPECT_TRUE(game_.sections[0].slots[0].remove->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_FALSE(game_.sections[0].slots[0].choose->GetSceneObject().IsActiveInHierarchy());
 }
 
 }  // namespace
