@@ -7,6 +7,7 @@
 #include "inventions/invention_service.h"
 #include "inventions/invention_ui_manager.h"
 #include "inventions/line_element.h"
+#include "inventions/map_controller.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/zoom_view.h"
 #include "scene/art/control_art.h"
@@ -130,18 +131,16 @@ InventionMapPanel BuildInventionMapPanel(engine::Scene& scene, engine::SceneObje
 
     result.map = &map.AddComponent<InventionMap>();
     result.map->listContainer = &map;
-    result.controller = &map.AddComponent<MapController>();
-    result.controller->canvasRect = panel.GetRectTransform();
-    result.controller->imageRect = map.GetRectTransform();
-    result.controller->image = &background;
-    result.controller->zoom = &panel;
+    auto& controller = map.AddComponent<MapController>();
+    controller.canvasRect = panel.GetRectTransform();
+    controller.imageRect = map.GetRectTransform();
+    controller.image = &background;
+    controller.zoom = &panel;
 
     result.zoomIn = &MakeZoomButton(scene, panel, "ZoomIn", 150, art.plus);
     result.zoomOut = &MakeZoomButton(scene, panel, "ZoomOut", 24, art.minus);
-    ui_kit::OnClick(*result.zoomIn, *result.controller,
-                    [](MapController& controller) { controller.UpScale(); });
-    ui_kit::OnClick(*result.zoomOut, *result.controller,
-                    [](MapController& controller) { controller.DownScale(); });
+    ui_kit::OnClick(*result.zoomIn, controller, [](MapController& controller) { controller.UpScale(); });
+    ui_kit::OnClick(*result.zoomOut, controller, [](MapController& controller) { controller.DownScale(); });
     return result;
 }
 

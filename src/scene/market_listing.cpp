@@ -92,7 +92,7 @@ MarketListing BuildMarketListing(engine::Scene& scene, engine::SceneObject& pane
     MarketListing listing;
     listing.manager = &panel.AddComponent<MarketItemManager>();
     // The panel switcher sizes the listing to its rows, so the list does not fit itself.
-    listing.grid = &widgets::RowList(panel, kRowSize, 12, false);
+    widgets::RowList(panel, kRowSize, 12, false);
     for (const EntityTemplateData& entity : catalogue.entities) {
         if (entity.kind != EntityKind::Invention) {
             MakeRow(scene, panel, entity, slider, listing);

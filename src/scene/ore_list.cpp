@@ -4,6 +4,7 @@
 #include <string>
 
 #include "production/incrementor.h"
+#include "production/item_manager.h"
 #include "production/mine.h"
 #include "production/mining_ore_item.h"
 #include "production/small_progress_bar.h"
@@ -162,10 +163,10 @@ OreList BuildOreList(engine::Scene& scene, engine::SceneObject& panel, const Gam
         list.rows[ore->entityType] =
             MakeRow(scene, panel, *ore, content.settings.FindOreRow(ore->entityType));
     }
-    list.list = &panel.AddComponent<ItemManager>();
+    auto& chain = panel.AddComponent<ItemManager>();
     if (!ores.empty()) {
         list.head = ores.front()->entityType;
-        list.list->firstEntityType = list.head;
+        chain.firstEntityType = list.head;
     }
     return list;
 }

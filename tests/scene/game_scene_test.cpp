@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "boosters/booster_controller.h"
 #include "boosters/global_timer.h"
 #include "content/game_content.h"
 #include "production/smart_mine.h"
@@ -70,11 +71,14 @@ class GameSceneTest : public ::testing::Test {
     const std::string& Tip() const { return game_.tutorial.tip->text; }
     const std::string& Header() const { return game_.topBar.header->text; }
 
-    // A player past the tutorial, with Steel and its ores open and enough of them for a batch.
-    void SkipToSteel() {
+    void FinishTutorial() {
         UserData& record = Store().GetUserData();
         record.learnStage0Finished = record.learnStage1Finished = record.learnStage2Finished =
             record.learnStage3Finished = record.learnStage4Finished = record.learnStage5Finished = true;
+    }
+    // A player past the tutorial, with Steel and its ores open and enough of them for a batch.
+    void SkipToSteel() {
+        FinishTutorial();
         for (EntityType type : {EntityType::Iron, EntityType::Carbon, EntityType::Steel}) {
             Entity(type).SetOpen();
             Entity(type).SetCurrentCount(100);
@@ -216,6 +220,52 @@ TEST_F(GameSceneTest, QuittingAndStartingAgainFromTheSameFolderKeepsTheGame) {
     EXPECT_FALSE(FaderShows());
     ASSERT_TRUE(Tap(game_.tabs.buttons[kMarketTab]));
     EXPECT_EQ(Header(), "Resources");
+}
+
+TEST_F(GameSceneTest, TheSoundTogglesKeepTheirIconThePanelsViewAndTheSavedSwitchTogether) {
+    Start();
+    FinishTutorial();
+    Run(3);
+    ASSERT_TRUE(Tap(game_.topBar.settings));
+    const SoundSettings& settings = game_.soundSettings;
+    ASSERT_TRUE(settings.ui->soundPanel->IsActiveSelf());
+    const struct {
+        engine::Button* toggle;
+        bool UserData::*flag;
+        engine::SceneObject* SoundUI::*icon;
+    } toggles[] = {{settings.music, &UserData::playMusic, &SoundUI::music},
+                   {settings.sound, &UserData::playSoundFx, &SoundUI::sound}};
+    for (const auto& toggle : toggles) {
+        for (bool expected : {false, true}) {
+            ASSERT_TRUE(Tap(toggle.toggle));
+            EXPECT_EQ(Store().GetUserData().*toggle.flag, expected);
+            EXPECT_EQ(settings.ui->userData.*toggle.flag, expected);
+            EXPECT_EQ((settings.ui->*toggle.icon)->GetComponent<engine::Image>()->IsEnabled(), expected);
+        }
+    }
+    ASSERT_TRUE(Tap(settings.close));
+    EXPECT_FALSE(settings.ui->soundPanel->IsActiveSelf());
+}
+
+TEST_F(GameSceneTest, AWatchedVideoGrantsTheBoosterItsPanelAskedFor) {
+    Start();
+    FinishTutorial();
+    Entity(EntityType::PaddleWheel).SetOpen();  // the money booster is offered from here on
+    Run(3);                                     // a video has loaded
+
+    ASSERT_TRUE(Tap(game_.topBar.timeBooster));
+    ASSERT_TRUE(Tap(game_.boosters.watchTime));
+    Run(16);
+    EXPECT_GT(GlobalTimer::ostalosVremeni, 0);
+
+    Run(3);
+    const double money = Store().GetMoney();
+    ASSERT_TRUE(Tap(game_.topBar.moneyBooster));
+    EXPECT_EQ(game_.boosters.ui->moneyCaption->text, "to earn 50k $");
+    ASSERT_TRUE(Tap(game_.boosters.watchMoney));
+    Run(16);
+    EXPECT_GE(Store().GetMoney(), money + BoosterController::CalcMoneyByLevel(1));
+    EXPECT_GT(GlobalTimer::ostalosVremeniMoneyBoost, 0);
 }
 
 TEST_F(GameSceneTest, AnItemPlacedInAFurnaceIsThereAgainAfterARestart) {
