@@ -14,7 +14,6 @@ namespace game {
 
 namespace {
 
-using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr int kOverlayOrder = 20;

@@ -17,7 +17,6 @@ namespace game {
 
 namespace {
 
-using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr engine::Vec2 kSlotSize{theme::kRowWidth, 260};
@@ -119,6 +118,8 @@ FactorySection BuildFactorySection(engine::Scene& scene, engine::SceneObject& pa
         }
         ui_kit::OnClick(*buttons.remove, manager,
                         [index](FactoryItemManager& owner) { owner.DisableItemInFactory(index); });
+        ui_kit::OnClick(*buttons.remove, navigation.Sounds(),
+                        [](SoundManager& sounds) { sounds.PlayReplaceClickSound(); });
 
         // A closed slot waits, hidden, until the one before it is open.
         slot.SetActive(previous == nullptr || previous->isOpen);

@@ -16,7 +16,6 @@ namespace game {
 
 namespace {
 
-using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr engine::Vec2 kRowSize{theme::kRowWidth, 200};

@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 
-using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr engine::Vec2 kItemSize{theme::kRowWidth, 260};

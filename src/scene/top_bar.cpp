@@ -10,7 +10,6 @@ namespace game {
 
 namespace {
 
-using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr float kBoosterWidth = 200;
