@@ -93,20 +93,25 @@ template <>
 struct Codec<EntityType> {
     static nrbf::DotNetType DotNet() { return kEntityTypeEnum; }
     static Value Encode(Graph& graph, EntityType type) {
-        return nrbf::AddEnum(graph, kEntityTypeEnum, static_cast<std::int32_t>(type));
+        static const auto layout = nrbf::EnumLayout(kEntityTypeEnum);
+        return nrbf::AddEnum(graph, layout, static_cast<std::int32_t>(type));
     }
     static EntityType Decode(SchemaReader& in, const Value& value, std::size_t at) {
         return static_cast<EntityType>(in.Enum(value, kEntityTypeEnum, at));
     }
 };
 
+// Made once per field type: each entity's record asks for it again.
 template <typename T>
-MemberType FieldTypeOf() {
-    if constexpr (requires { Codec<T>::Type(); }) {
-        return Codec<T>::Type();
-    } else {
-        return nrbf::FieldType(Codec<T>::DotNet());
-    }
+const MemberType& FieldTypeOf() {
+    static const MemberType type = [] {
+        if constexpr (requires { Codec<T>::Type(); }) {
+            return Codec<T>::Type();
+        } else {
+            return nrbf::FieldType(Codec<T>::DotNet());
+        }
+    }();
+    return type;
 }
 
 template <typename Record, typename Fields>

@@ -124,6 +124,42 @@ TEST(NrbfWriter, WritesObjectArraysAsDotNetDoes) {
     EXPECT_EQ(written.value(), s.bytes());
 }
 
+TEST(NrbfWriter, ReusesMetadataOnlyForALayoutEqualToTheFirstOfItsName) {
+    const auto one = [](const char* member) {
+        return std::make_shared<const ClassLayout>(
+            ClassLayout{"Demo.One", kLibrary, {member}, {MemberType::Primitive(PrimitiveType::Int32)}});
+    };
+    const auto first = one("a");
+    const auto equalCopy = one("a");
+    const auto otherMembers = one("b");
+    Graph graph;
+    std::vector<Value> elements;
+    for (const auto& [layout, value] :
+         {std::pair{first, 10}, {equalCopy, 11}, {otherMembers, 12}, {otherMembers, 13}, {first, 14}}) {
+        elements.push_back(graph.Add(Object{ClassObject{layout, {std::int32_t{value}}}}));
+    }
+    graph.root = graph.Add(Object{ArrayObject{MemberType::Plain(BinaryType::Object), elements}});
+    const auto written = Write(graph);
+    ASSERT_TRUE(written.ok()) << written.error().Describe();
+
+    StreamBytes s;
+    s.Header(1);
+    s.U8(0x10).I32(1).I32(5);
+    for (std::int32_t id = 2; id <= 6; ++id) {
+        s.U8(0x09).I32(id);
+    }
+    // Library 7, then object 2 with the metadata of "Demo.One" {a}. An equal layout held apart reuses it
+    // (ClassWithId); a layout of that name with other members brings its own metadata every time.
+    s.U8(0x0C).I32(7).Lps(kLibrary);
+    s.U8(0x05).I32(2).Lps("Demo.One").I32(1).Lps("a").U8(0).U8(8).I32(7).I32(10);
+    s.U8(0x01).I32(3).I32(2).I32(11);
+    s.U8(0x05).I32(4).Lps("Demo.One").I32(1).Lps("b").U8(0).U8(8).I32(7).I32(12);
+    s.U8(0x05).I32(5).Lps("Demo.One").I32(1).Lps("b").U8(0).U8(8).I32(7).I32(13);
+    s.U8(0x01).I32(6).I32(2).I32(14);
+    s.U8(0x0B);
+    EXPECT_EQ(written.value(), s.bytes());
+}
+
 TEST(NrbfWriter, ReadingBackGivesTheSameGraph) {
     const auto written = Write(SmallGraph());
     ASSERT_TRUE(written.ok());

@@ -117,9 +117,16 @@ std::int32_t DictionaryHashSize(std::size_t count) {
     }
 }
 
-Value AddEnum(Graph& graph, const EnumType& type, std::int32_t value) {
-    auto layout = std::make_shared<const ClassLayout>(
+std::shared_ptr<const ClassLayout> EnumLayout(const EnumType& type) {
+    return std::make_shared<const ClassLayout>(
         ClassLayout{type.name, type.library, {"value__"}, {MemberType::Primitive(PrimitiveType::Int32)}});
+}
+
+Value AddEnum(Graph& graph, const EnumType& type, std::int32_t value) {
+    return AddEnum(graph, EnumLayout(type), value);
+}
+
+Value AddEnum(Graph& graph, std::shared_ptr<const ClassLayout> layout, std::int32_t value) {
     return graph.Add(Object{ClassObject{std::move(layout), {value}, true}});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,9 @@ std::int32_t DictionaryHashSize(std::size_t count);
 
 // An enum value: an inline record of the enum's class with its one member, "value__".
 Value AddEnum(Graph& graph, const EnumType& type, std::int32_t value);
+// The same with the enum's class layout made once by EnumLayout, for a graph of many values.
+std::shared_ptr<const ClassLayout> EnumLayout(const EnumType& type);
+Value AddEnum(Graph& graph, std::shared_ptr<const ClassLayout> layout, std::int32_t value);
 
 // A List`1: _items (an array as long as the list, the capacity a list made for its items has), _size,
 // _version (one change per item added).

@@ -169,13 +169,15 @@ std::vector<std::pair<std::int32_t, Value>> SchemaReader::Dictionary(const Value
     std::vector<std::pair<std::int32_t, Value>> entries;
     std::unordered_set<std::int32_t> keys;
     const std::size_t arrayOffset = OffsetOf(std::get<ObjectRef>(*pairs));
+    const MemberType keyField = FieldType(key);
+    const MemberType valueField = FieldType(valueType);
     for (const Value& element : *elements) {
         const auto pair = Instance(element, pairName, "", arrayOffset);
         if (!pair) {
             return {};
         }
-        const Value* pairKey = Member(*pair, "key", FieldType(key));
-        const Value* pairValue = Member(*pair, "value", FieldType(valueType));
+        const Value* pairKey = Member(*pair, "key", keyField);
+        const Value* pairValue = Member(*pair, "value", valueField);
         if (pairKey == nullptr || pairValue == nullptr) {
             return {};
         }

@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/nrbf/wire.h"
@@ -99,22 +101,35 @@ class Writer {
             return Fail("class " + layout.name + " has " + std::to_string(instance.values.size()) +
                         " values for " + std::to_string(layout.memberNames.size()) + " members");
         }
-        DeclareLibraries(layout);
-        const auto key = std::make_pair(layout.name, layout.library);
-        const auto seen = layouts_.find(key);
-        if (seen != layouts_.end() && *seen->second.layout == layout) {
+        if (const std::optional<std::int32_t> written = WrittenLayoutId(layout)) {
             Record(RecordType::ClassWithId);
             Int32(id);
-            Int32(seen->second.id);
+            Int32(*written);
+            layoutIds_.try_emplace(&layout, *written);
         } else {
+            DeclareLibraries(layout);
             WriteClassMetadata(id, layout);
-            if (seen == layouts_.end()) {
-                layouts_.emplace(key, WrittenLayout{instance.layout, id});
+            if (layouts_.emplace(LayoutKey{layout.name, layout.library}, WrittenLayout{instance.layout, id})
+                    .second) {
+                layoutIds_.emplace(&layout, id);
             }
         }
         for (std::size_t i = 0; i < instance.values.size() && !error_; ++i) {
             WriteValue(layout.memberTypes[i], instance.values[i], depth);
         }
+    }
+
+    // The id of the record that first wrote this layout, if one did. Instances mostly share their
+    // layout, so it is looked up by address before names and members are compared.
+    std::optional<std::int32_t> WrittenLayoutId(const ClassLayout& layout) const {
+        if (const auto known = layoutIds_.find(&layout); known != layoutIds_.end()) {
+            return known->second;
+        }
+        const auto seen = layouts_.find(LayoutKey{layout.name, layout.library});
+        if (seen != layouts_.end() && *seen->second.layout == layout) {
+            return seen->second.id;
+        }
+        return std::nullopt;
     }
 
     void WriteClassMetadata(std::int32_t id, const ClassLayout& layout) {
@@ -354,13 +369,16 @@ class Writer {
         std::shared_ptr<const ClassLayout> layout;
         std::int32_t id;
     };
+    // Views into the layout's own strings, which the graph keeps alive while the writer runs.
+    using LayoutKey = std::pair<std::string_view, std::string_view>;
 
     const Graph& graph_;
     std::vector<std::uint8_t> out_;
     std::vector<std::int32_t> ids_;  // per object: its id once given, 0 before
     std::deque<ObjectRef> queue_;
     std::map<std::string, std::int32_t> libraries_;
-    std::map<std::pair<std::string, std::string>, WrittenLayout> layouts_;
+    std::map<LayoutKey, WrittenLayout> layouts_;  // the first layout written under each name
+    std::unordered_map<const ClassLayout*, std::int32_t> layoutIds_;  // layouts equal to one of those
     std::int32_t counter_ = 0;  // one count for objects, value types and libraries, as .NET keeps it
     std::optional<Error> error_;
 };

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (build-bench) and runs them: every measure beside a floor measured in
+# the same run, then the windowed game under Xvfb. `./bench.sh --quick` runs each benchmark once.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+ensure_packages
+
+repetitions=9
+if [ "${1:-}" = "--quick" ]; then
+    repetitions=1
+fi
+
+echo "== configuring build-bench"
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DINDUSTRY_BENCH=ON >/dev/null
+echo "== building"
+cmake --build build-bench -j"$(nproc)" --target industry_bench
+echo "== running the benchmarks (${repetitions} interleaved repetitions each; medians)"
+cd build-bench
+./bench/industry_bench --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true

@@ -1,0 +1,57 @@
+#include "bench_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "persistence/save_file.h"
+#include "platform/file_system.h"
+#include "scene/entity_templates.h"
+
+namespace bench {
+
+const game::GameContent& ShippedContent() {
+    static const game::GameContent content = [] {
+        game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());
+        if (!load.IsUsable()) {
+            std::fprintf(stderr, "The shipped content is faulty:\n%s\n",
+                         game::DescribeFindings(load.findings).c_str());
+            std::exit(1);
+        }
+        return std::move(load.content);
+    }();
+    return content;
+}
+
+DataFolder::DataFolder() {
+    std::string pattern = (std::filesystem::current_path() / "bench-data-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    path_ = pattern;
+}
+
+DataFolder::~DataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void WriteSave(const DataFolder& folder, const game::UserData& record) {
+    engine::PosixFileSystem files;
+    if (!game::SaveFile(files, folder.Path().string()).Save(record)) {
+        std::fprintf(stderr, "The benchmark's save could not be written in %s\n", folder.Path().c_str());
+        std::exit(1);
+    }
+}
+
+game::Storage& BuildStore(engine::Engine& engine, const game::GameContent& content) {
+    engine::SceneObject& object = engine.GetScene().CreateObject("Storage");
+    object.SetActive(false);
+    auto& storage = object.AddComponent<game::Storage>();
+    storage.prefabs = game::MakeEntityTemplates(engine.GetScene(), content.catalogue);
+    object.SetActive(true);
+    return storage;
+}
+
+}  // namespace bench

@@ -1,0 +1,154 @@
+// A game killed at any moment of a save must start again from the record before it or the one it was
+// writing, never from a damaged file. A child process saves in a loop and is killed at random moments.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "content/game_content.h"
+#include "persistence/save_file.h"
+#include "platform/file_system.h"
+#include "simulation/full_game_record.h"
+#include "support/scratch_folder.h"
+
+namespace game {
+namespace {
+
+constexpr int kKills = 200;
+// Kills fall anywhere within this many of the child's saves, so every step of a save gets its share.
+constexpr int kSavesPerWait = 3;
+
+// The k-th record the child writes: the finished game's, told apart by its money and stock.
+UserData NumberedRecord(const UserData& base, std::int32_t k) {
+    UserData record = base;
+    record.money = k;
+    for (auto& [type, entity] : record.entities) {
+        entity.currentCount = k;
+    }
+    return record;
+}
+
+// A child process that saves record after record from `first` on and reports each one saved down a
+// pipe. It is killed and reaped whichever way the test leaves it.
+class SavingChild {
+  public:
+    SavingChild(const std::string& folder, const UserData& base, std::int32_t first) {
+        int ends[2];
+        if (::pipe(ends) != 0) {
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ends[0]);
+            SaveForever(folder, base, first, ends[1]);
+        }
+        ::close(ends[1]);
+        report_ = ends[0];
+    }
+    ~SavingChild() {
+        Kill();
+        if (report_ >= 0) {
+            ::close(report_);
+        }
+    }
+    SavingChild(const SavingChild&) = delete;
+    SavingChild& operator=(const SavingChild&) = delete;
+
+    // Whether the child started and is about to make its first save.
+    bool WaitUntilSaving() {
+        std::int32_t ready = 0;
+        return pid_ > 0 && ::read(report_, &ready, sizeof ready) == static_cast<ssize_t>(sizeof ready);
+    }
+
+    // Kills the child; the last record it reported saved, if any.
+    std::optional<std::int32_t> Kill() {
+        if (pid_ <= 0) {
+            return std::nullopt;
+        }
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        std::optional<std::int32_t> last;
+        std::int32_t k = 0;
+        while (::read(report_, &k, sizeof k) == static_cast<ssize_t>(sizeof k)) {
+            last = k;
+        }
+        return last;
+    }
+
+  private:
+    [[noreturn]] static void SaveForever(const std::string& folder, const UserData& base, std::int32_t first,
+                                         int report) {
+        engine::PosixFileSystem files;
+        SaveFile save(files, folder);
+        const std::int32_t ready = 0;
+        [[maybe_unused]] ssize_t written = ::write(report, &ready, sizeof ready);
+        for (std::int32_t k = first;; ++k) {
+            if (save.Save(NumberedRecord(base, k))) {
+                written = ::write(report, &k, sizeof k);
+            }
+        }
+    }
+
+    pid_t pid_ = -1;
+    int report_ = -1;
+};
+
+// How long one save of the record takes on this disk now: the median of a few.
+std::chrono::microseconds TimeOfOneSave(SaveFile& save, const UserData& record) {
+    std::vector<std::chrono::microseconds> times;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        save.Save(record);
+        times.push_back(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+TEST(CrashDuringSave, EveryKillLeavesTheOldRecordOrTheNewOne) {
+    const GameContentLoad load = LoadGameContent(ShippedAssetDir());
+    ASSERT_TRUE(load.IsUsable());
+    const UserData base = MakeFullGameRecord(load.content);
+    testing_support::ScratchFolder folder;
+    engine::PosixFileSystem files;
+    SaveFile save(files, folder.Path().string());
+    ASSERT_TRUE(save.Save(NumberedRecord(base, 0)));
+    const auto oneSave = TimeOfOneSave(save, NumberedRecord(base, 0));
+
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<long> waitMicroseconds(0, kSavesPerWait * oneSave.count());
+    std::int32_t saved = 0;  // the newest record known to be whole on disk
+    int unreported = 0;      // kills that came after a save landed but before the child said so
+    for (int kill = 0; kill < kKills; ++kill) {
+        SavingChild child(folder.Path().string(), base, saved + 1);
+        ASSERT_TRUE(child.WaitUntilSaving());
+        std::this_thread::sleep_for(std::chrono::microseconds(waitMicroseconds(random)));
+        const std::int32_t reported = child.Kill().value_or(saved);
+
+        const LoadResult loaded = save.Load();
+        ASSERT_EQ(loaded.outcome, LoadOutcome::Loaded) << "after kill " << kill;
+        const auto k = static_cast<std::int32_t>(loaded.data.money);
+        ASSERT_TRUE(k == reported || k == reported + 1)
+            << "kill " << kill << " left record " << k << " after record " << reported << " was saved";
+        ASSERT_EQ(loaded.data, NumberedRecord(base, k)) << "kill " << kill << " left a mixed record";
+        unreported += k == reported + 1 ? 1 : 0;
+        saved = k;
+    }
+    RecordProperty("microseconds_per_save", static_cast<int>(oneSave.count()));
+    RecordProperty("records_saved", saved);
+    RecordProperty("kills_after_an_unreported_save", unreported);
+}
+
+}  // namespace
+}  // namespace game
