@@ -21,9 +21,9 @@ struct Comparison {
 };
 
 const Comparison kComparisons[] = {
-    {"start-up: store with a finished game's save", "StartUp/Store", "StartUp/ReadBytes"},
+    {"start-up: scene and store, finished game's save", "StartUp/Scene", "StartUp/ReadBytes"},
     {"full save", "Save/Full", "Save/RawWrite", 1.5},
-    {"one frame of the whole game, headless", "Frame/Game", "Frame/BareEngine", 0, 167},
+    {"one frame of the whole game, headless", "Frame/Game", "Frame/EngineOnly", 0, 167},
     {"catch-up at start-up, worst case", "CatchUp/Worst", "CatchUp/NothingOwed"},
 };
 

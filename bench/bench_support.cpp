@@ -6,7 +6,6 @@
 
 #include "persistence/save_file.h"
 #include "platform/file_system.h"
-#include "scene/entity_templates.h"
 
 namespace bench {
 
@@ -45,13 +44,8 @@ void WriteSave(const DataFolder& folder, const game::UserData& record) {
     }
 }
 
-game::Storage& BuildStore(engine::Engine& engine, const game::GameContent& content) {
-    engine::SceneObject& object = engine.GetScene().CreateObject("Storage");
-    object.SetActive(false);
-    auto& storage = object.AddComponent<game::Storage>();
-    storage.prefabs = game::MakeEntityTemplates(engine.GetScene(), content.catalogue);
-    object.SetActive(true);
-    return storage;
-}
+RunningGame::RunningGame(const DataFolder& folder)
+    : engine_(std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = folder.Path()})),
+      scene_(game::BuildGameScene(*engine_, ShippedContent())) {}
 
 }  // namespace bench

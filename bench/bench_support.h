@@ -1,11 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "content/game_content.h"
-#include "core/storage.h"
 #include "persistence/user_data.h"
 #include "platform/engine.h"
+#include "scene/game_scene.h"
 
 namespace bench {
 
@@ -30,7 +31,17 @@ class DataFolder {
 // Writes the record as the save file of the folder, as the game would.
 void WriteSave(const DataFolder& folder, const game::UserData& record);
 
-// The game's store over templates made from the content, started as the game starts it.
-game::Storage& BuildStore(engine::Engine& engine, const game::GameContent& content);
+// The whole game started headless on the save in a folder, as the game's program starts it.
+class RunningGame {
+  public:
+    explicit RunningGame(const DataFolder& folder);
+
+    engine::Engine& GetEngine() { return *engine_; }
+    game::GameScene& GetScene() { return scene_; }
+
+  private:
+    std::unique_ptr<engine::Engine> engine_;
+    game::GameScene scene_;
+};
 
 }  // namespace bench

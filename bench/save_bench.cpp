@@ -1,7 +1,8 @@
-// The start-up of the store and the full save, each beside the bare file work it cannot go below.
+// The start-up and the full save, each beside the bare file work it cannot go below.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bench_support.h"
@@ -13,20 +14,20 @@
 namespace bench {
 namespace {
 
-// Templates cloned, the save read and decoded, the entities restored: the store's whole creation step.
-void StartUpStore(benchmark::State& state) {
-    const game::GameContent& content = ShippedContent();
+// The scene built and the store's creation step: templates cloned, the save read and decoded, entities
+// and factory slots restored. The store needs the finished scene to restore the slots into.
+void StartUpScene(benchmark::State& state) {
     DataFolder folder;
-    WriteSave(folder, game::MakeFullGameRecord(content));
+    WriteSave(folder, game::MakeFullGameRecord(ShippedContent()));
     for (auto _ : state) {
-        auto running = std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = folder.Path()});
-        benchmark::DoNotOptimize(BuildStore(*running, content).money);
+        std::optional<RunningGame> game(folder);
+        benchmark::DoNotOptimize(game->GetScene().storage->money);
         state.PauseTiming();
-        running.reset();
+        game.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(StartUpStore)->Name("StartUp/Store")->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartUpScene)->Name("StartUp/Scene")->Unit(benchmark::kMicrosecond);
 
 void StartUpReadBytes(benchmark::State& state) {
     DataFolder folder;
@@ -40,23 +41,24 @@ void StartUpReadBytes(benchmark::State& state) {
 }
 BENCHMARK(StartUpReadBytes)->Name("StartUp/ReadBytes")->Unit(benchmark::kMicrosecond);
 
-// The store of a finished game, for saving again and again.
+// A finished game, for saving again and again.
 struct SavingGame {
     DataFolder folder;
-    std::unique_ptr<engine::Engine> running;
-    game::Storage* storage = nullptr;
+    std::optional<RunningGame> game;
 
     SavingGame() {
         WriteSave(folder, game::MakeFullGameRecord(ShippedContent()));
-        running = std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = folder.Path()});
-        storage = &BuildStore(*running, ShippedContent());
+        game.emplace(folder);
     }
+    game::Storage& Store() { return *game->GetScene().storage; }
 };
 
+// What every purchase and sale costs: the entities and the production into the record, the record
+// encoded, written beside the save, flushed and renamed over it.
 void SaveFull(benchmark::State& state) {
-    SavingGame game;
+    SavingGame saving;
     for (auto _ : state) {
-        game.storage->SaveStorageEntities();
+        saving.Store().SaveStorageEntities();
     }
 }
 BENCHMARK(SaveFull)->Name("Save/Full")->Unit(benchmark::kMicrosecond);
@@ -64,12 +66,12 @@ BENCHMARK(SaveFull)->Name("Save/Full")->Unit(benchmark::kMicrosecond);
 // The same bytes through the same sequence: a flushed temporary file renamed over the save, the folder
 // flushed.
 void SaveRawWrite(benchmark::State& state) {
-    SavingGame game;
-    game.storage->SaveStorageEntities();
-    const auto bytes = game::EncodeUserData(game.storage->GetUserData()).value();
-    const std::string path = game.folder.SaveFile().string();
+    SavingGame saving;
+    saving.Store().SaveStorageEntities();
+    const auto bytes = game::EncodeUserData(saving.Store().GetUserData()).value();
+    const std::string path = saving.folder.SaveFile().string();
     const std::string temporary = path + ".tmp";
-    const std::string folder = game.folder.Path().string();
+    const std::string folder = saving.folder.Path().string();
     engine::PosixFileSystem files;
     for (auto _ : state) {
         files.WriteDurably(temporary, bytes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,55 @@ constexpr double kPeak = 0.8;        // of full scale, leaving headroom for the 
 constexpr double kEdgeFade = 0.005;  // seconds faded at both ends so nothing clicks
 
 enum class Wave { Sine, Triangle, Soft, Noise };
+
+// One note's waveform, sample by sample; the phase advances before each sample. A sine held at one
+// pitch turns by a complex multiply a sample instead of calling sin: the music has millions of samples
+// to make while the game starts.
+class Voice {
+  public:
+    Voice(Wave wave, double cyclesPerSample, double glidePerSample)
+        : wave_(wave),
+          increment_(cyclesPerSample),
+          glide_(glidePerSample),
+          turns_(glidePerSample == 1.0 && (wave == Wave::Sine || wave == Wave::Soft)),
+          step_(std::polar(1.0, kTwoPi * cyclesPerSample)) {}
+
+    double Next(std::uint32_t& noise) {
+        if (turns_) {
+            at_ *= step_;
+            if (wave_ == Wave::Sine) {
+                return at_.imag();
+            }
+            const std::complex<double> twice = at_ * at_;
+            const std::complex<double> thrice = twice * at_;
+            return at_.imag() + thrice.imag() / 3 + (thrice * twice).imag() / 5;
+        }
+        phase_ += increment_;
+        increment_ *= glide_;
+        const double p = phase_ - std::floor(phase_);
+        switch (wave_) {
+            case Wave::Sine:
+                return std::sin(kTwoPi * p);
+            case Wave::Triangle:
+                return 4 * std::abs(p - 0.5) - 1;
+            case Wave::Soft:  // a square wave's first harmonics: reedy but not harsh
+                return std::sin(kTwoPi * p) + std::sin(3 * kTwoPi * p) / 3 + std::sin(5 * kTwoPi * p) / 5;
+            case Wave::Noise:
+                noise = noise * 1664525u + 1013904223u;
+                return static_cast<double>(noise >> 8) / 8388608.0 - 1;
+        }
+        return 0;
+    }
+
+  private:
+    Wave wave_;
+    double phase_ = 0;
+    double increment_;
+    double glide_;
+    bool turns_;
+    std::complex<double> step_;
+    std::complex<double> at_{1.0, 0.0};
+};
 
 // Float samples being mixed, turned into a clip at the end.
 class Track {
@@ -31,17 +81,17 @@ class Track {
         const auto first = static_cast<std::size_t>(std::max(0.0, start) * rate_);
         const auto count = static_cast<std::size_t>(duration * rate_);
         const double release = std::min(0.02, duration / 4);
-        double phase = 0;
+        // The glide and the decay as factors per sample, so that the loop takes no power or exponential.
+        const double glide =
+            endFrequency > 0 ? std::pow(endFrequency / frequency, 1.0 / (duration * rate_)) : 1.0;
+        const double decayStep = decay > 0 ? std::exp(-1.0 / (decay * rate_)) : 1.0;
+        Voice voice(wave, frequency / rate_, glide);
+        double decayGain = 1;
         for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
             const double t = static_cast<double>(i) / rate_;
-            const double f =
-                endFrequency > 0 ? frequency * std::pow(endFrequency / frequency, t / duration) : frequency;
-            phase += f / rate_;
-            double envelope = std::min(1.0, t / attack) * std::min(1.0, (duration - t) / release);
-            if (decay > 0) {
-                envelope *= std::exp(-t / decay);
-            }
-            samples_[first + i] += amplitude * envelope * Shape(wave, phase);
+            const double envelope = std::min(1.0, t / attack) * std::min(1.0, (duration - t) / release);
+            samples_[first + i] += amplitude * envelope * decayGain * voice.Next(noise_);
+            decayGain *= decayStep;
         }
     }
 
@@ -69,22 +119,6 @@ class Track {
     }
 
   private:
-    double Shape(Wave wave, double phase) {
-        const double p = phase - std::floor(phase);
-        switch (wave) {
-            case Wave::Sine:
-                return std::sin(kTwoPi * p);
-            case Wave::Triangle:
-                return 4 * std::abs(p - 0.5) - 1;
-            case Wave::Soft:  // a square wave's first harmonics: reedy but not harsh
-                return std::sin(kTwoPi * p) + std::sin(3 * kTwoPi * p) / 3 + std::sin(5 * kTwoPi * p) / 5;
-            case Wave::Noise:
-                noise_ = noise_ * 1664525u + 1013904223u;
-                return static_cast<double>(noise_ >> 8) / 8388608.0 - 1;
-        }
-        return 0;
-    }
-
     int rate_;
     std::vector<double> samples_;
     std::uint32_t noise_ = 22222;

@@ -56,6 +56,7 @@ void Behaviour::StartRoutine(Routine routine) {
     slot->handle = handle;
     Schedule(*slot);
     routines_.push_back(std::move(slot));
+    GetSceneObject().GetScene().routineOwners_.Add(*this, order_);
 }
 
 void Behaviour::StopAllRoutines() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,8 @@ class Behaviour : public Component {
 
   protected:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour(const Behaviour& other)
+        : Component(other), enabled_(other.enabled_), updates_(other.updates_) {}
 
     Engine& GetEngine() const;
     float DeltaTime() const;
@@ -70,7 +72,9 @@ class Behaviour : public Component {
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
-    bool live_ = false;  // last active state the behaviour was told about
+    bool live_ = false;        // last active state the behaviour was told about
+    bool updates_ = true;      // its class has an OnUpdate of its own; set when it is added
+    std::uint64_t order_ = 0;  // its place among the scene's behaviours
     std::vector<std::shared_ptr<RoutineSlot>> routines_;
 };
 

@@ -143,6 +143,10 @@ void Scene::Destroy(SceneObject& object) {
         dead.activeInHierarchy_ = false;
         for (const auto& component : dead.components_) {
             component->life_->alive = false;
+            // Also a behaviour that an OnDisable above switched back on.
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+                behaviour->live_ = false;
+            }
         }
         for (auto& child : dead.children_) {
             self(self, *child);
@@ -175,7 +179,11 @@ SceneObject* Scene::FindObject(const std::string& name) const {
 
 void Scene::Register(Component& component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        behaviour->order_ = nextOrder_++;
         behaviours_.push_back(behaviour);
+        if (behaviour->updates_) {
+            updaters_.push_back(behaviour);
+        }
     }
 }
 
@@ -192,40 +200,44 @@ void Scene::Notify(Behaviour& behaviour) {
     if (live != behaviour.live_) {
         behaviour.SetLive(live);
     }
+    if (behaviour.live_ && !behaviour.started_) {
+        starting_.Add(behaviour, behaviour.order_);
+    }
     if (!owner.IsActiveInHierarchy()) {
         behaviour.StopAllRoutines();
     }
 }
 
+// Each pass stops at the behaviours added before it began, as the frame's step promises. `live_` is
+// kept equal to IsActiveAndEnabled by every change of it, so the passes read only the behaviour.
 void Scene::RunStarts() {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (!behaviour->started_ && behaviour->IsActiveAndEnabled()) {
-            behaviour->started_ = true;
-            behaviour->OnStart();
+    starting_.Visit(nextOrder_, [](Behaviour& behaviour) {
+        if (!behaviour.started_ && behaviour.live_) {
+            behaviour.started_ = true;
+            behaviour.OnStart();
         }
-    }
+        return false;  // an inactive one comes back when it becomes active
+    });
 }
 
 void Scene::RunUpdates() {
-    const std::size_t count = behaviours_.size();
+    const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour->started_ && behaviour->IsActiveAndEnabled()) {
+        Behaviour* behaviour = updaters_[i];
+        if (behaviour->started_ && behaviour->live_) {
             behaviour->OnUpdate();
         }
     }
 }
 
 void Scene::RunRoutines() {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (!behaviour->IsDestroyed() && !behaviour->routines_.empty()) {
-            behaviour->TickRoutines();
+    routineOwners_.Visit(nextOrder_, [](Behaviour& behaviour) {
+        if (behaviour.IsDestroyed() || behaviour.routines_.empty()) {
+            return false;
         }
-    }
+        behaviour.TickRoutines();
+        return !behaviour.routines_.empty();
+    });
 }
 
 void Scene::BroadcastPause(bool paused) {
@@ -256,7 +268,12 @@ std::vector<Behaviour*> Scene::LiveBehaviours() const {
 
 void Scene::CollectGarbage() {
     if (behavioursDirty_) {
-        std::erase_if(behaviours_, [](Behaviour* behaviour) { return behaviour->IsDestroyed(); });
+        const auto destroyed = [](const Behaviour* behaviour) { return behaviour->IsDestroyed(); };
+        std::erase_if(behaviours_, destroyed);
+        std::erase_if(updaters_, destroyed);
+        const auto destroyedRef = [](const Behaviour& behaviour) { return behaviour.IsDestroyed(); };
+        starting_.RemoveIf(destroyedRef);
+        routineOwners_.RemoveIf(destroyedRef);
         behavioursDirty_ = false;
     }
     graveyard_.clear();

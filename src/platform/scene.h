@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/behaviour_queue.h"
 #include "platform/scene_object.h"
 
 namespace engine {
@@ -68,6 +69,12 @@ class Scene {
     std::unique_ptr<SceneObject> templateShelf_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<Behaviour*> behaviours_;  // every attached behaviour, in the order they were added
+    // The frame's passes touch only the behaviours they concern: each behaviour visited is a cache
+    // miss in a frame that starts with the caches full of the last drawing.
+    std::vector<Behaviour*> updaters_;  // those whose class has an OnUpdate, in the same order
+    BehaviourQueue starting_;           // active but not yet started
+    BehaviourQueue routineOwners_;      // with routines, or with none since they were last visited
+    std::uint64_t nextOrder_ = 0;
     bool behavioursDirty_ = false;
 };
 

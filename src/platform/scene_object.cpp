@@ -122,13 +122,16 @@ void SceneObject::RefreshActiveInHierarchy() {
     }
 }
 
-void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+void SceneObject::AttachComponent(std::unique_ptr<Component> component, bool updates) {
     component->owner_ = this;
     // A new rectangle starts at its anchors; whatever plain position the object had is dropped.
     if (auto* rect = dynamic_cast<RectTransform*>(component.get())) {
         rect_ = rect;
     }
     Component& attached = *component;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {
+        behaviour->updates_ = updates;
+    }
     components_.push_back(std::move(component));
     scene_->Register(attached);
     if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Scene;
 class RectTransform;
 
@@ -88,7 +89,7 @@ class SceneObject {
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeHidden, bool firstOnly) const;
-    void AttachComponent(std::unique_ptr<Component> component);
+    void AttachComponent(std::unique_ptr<Component> component, bool updates);
     void RefreshActiveInHierarchy();
     std::unique_ptr<SceneObject> DetachFromParent();
     std::vector<std::unique_ptr<SceneObject>>& SiblingList() const;
@@ -113,6 +114,17 @@ T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
 
+// Whether T's OnUpdate is Behaviour's own, which does nothing: such behaviours are left out of the
+// frame's update pass. An OnUpdate that cannot be named from here counts as one of its own.
+template <class T>
+constexpr bool InheritsBehaviourUpdate() {
+    if constexpr (requires { &T::OnUpdate; }) {
+        return std::is_same_v<decltype(&T::OnUpdate), void (Behaviour::*)()>;
+    } else {
+        return false;
+    }
+}
+
 template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
@@ -122,7 +134,7 @@ T& SceneObject::AddComponent(Args&&... args) {
     component->cloner_ = [](const Component& source) -> std::unique_ptr<Component> {
         return std::make_unique<T>(static_cast<const T&>(source));
     };
-    AttachComponent(std::move(component));
+    AttachComponent(std::move(component), !InheritsBehaviourUpdate<T>());
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "simulation/full_game_record.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace game {
@@ -25,19 +26,25 @@ SavedLine SavedLineOf(UserData& data, EntityKind makes) {
     }
 }
 
-std::vector<const EntityTemplateData*> AllOfKind(const Catalogue& catalogue, EntityKind kind) {
+// The items a line's slots take in turn.
+std::vector<const EntityTemplateData*> SlotItems(const Catalogue& catalogue, EntityKind kind, SlotFill fill) {
     std::vector<const EntityTemplateData*> found;
     for (const EntityTemplateData& entity : catalogue.entities) {
         if (entity.kind == kind) {
             found.push_back(&entity);
         }
     }
+    if (fill == SlotFill::ShortestCycle && !found.empty()) {
+        found = {*std::min_element(found.begin(), found.end(), [](const auto* a, const auto* b) {
+            return a->timePerCycle < b->timePerCycle;
+        })};
+    }
     return found;
 }
 
 }  // namespace
 
-UserData MakeFullGameRecord(const GameContent& content) {
+UserData MakeFullGameRecord(const GameContent& content, SlotFill fill) {
     UserData data = GetStartingUserData();
     data.dateTimeOfPause = {};
     data.money = 1e12;
@@ -53,7 +60,7 @@ UserData MakeFullGameRecord(const GameContent& content) {
         }
     }
     for (const FactoryLineSettings& line : content.settings.factoryLines) {
-        const auto items = AllOfKind(content.catalogue, line.makes);
+        const auto items = SlotItems(content.catalogue, line.makes, fill);
         if (items.empty()) {
             continue;
         }

@@ -10,9 +10,9 @@ namespace engine::sdl {
 namespace {
 
 TEST(WindowOptions, ReadsEveryOptionInBothForms) {
-    const auto parsed =
-        ParseWindowOptions({"--size", "540x960", "--font=/f/Sans.ttf", "--data-dir", "/tmp/d", "--frames",
-                            "120", "--screenshot", "out.png", "--input=script.txt", "--fixed-dt", "0.02"});
+    const auto parsed = ParseWindowOptions(
+        {"--size", "540x960", "--font=/f/Sans.ttf", "--data-dir", "/tmp/d", "--frames", "120", "--screenshot",
+         "out.png", "--input=script.txt", "--fixed-dt", "0.02", "--frame-stats=stats.txt"});
     ASSERT_TRUE(parsed.options.has_value()) << parsed.message;
     const WindowOptions& o = *parsed.options;
     EXPECT_EQ(o.width, 540);
@@ -23,6 +23,7 @@ TEST(WindowOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.screenshotPath, "out.png");
     EXPECT_EQ(o.inputScript, "script.txt");
     EXPECT_FLOAT_EQ(o.fixedDeltaTime, 0.02f);
+    EXPECT_EQ(o.frameStatsPath, "stats.txt");
 
     const auto defaults = ParseWindowOptions(std::vector<std::string>{});
     ASSERT_TRUE(defaults.options.has_value());

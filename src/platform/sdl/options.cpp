@@ -25,6 +25,7 @@ const char kUsage[] =
     "  --screenshot PATH   write the last frame as a PNG file\n"
     "  --input FILE        replay a script of taps, drags and pinches\n"
     "  --fixed-dt SECONDS  fixed frame time, for repeatable runs\n"
+    "  --frame-stats FILE  write frame times and peak memory when the run ends\n"
     "  --help              this text\n";
 
 bool ParseInt(const std::string& text, int& value) {
@@ -70,8 +71,9 @@ ParsedWindowOptions ParseWindowOptions(const std::vector<std::string>& args) {
         if (name == "--help" || name == "-h") {
             return {std::nullopt, kUsage, true};
         }
-        static const std::set<std::string, std::less<>> kKnown{
-            "--size", "--frames", "--fixed-dt", "--font", "--data-dir", "--input", "--screenshot"};
+        static const std::set<std::string, std::less<>> kKnown{"--size",       "--frames",     "--fixed-dt",
+                                                               "--font",       "--data-dir",   "--input",
+                                                               "--screenshot", "--frame-stats"};
         if (!kKnown.contains(name)) {
             return Refuse("unknown option " + name);
         }
@@ -101,6 +103,8 @@ ParsedWindowOptions ParseWindowOptions(const std::vector<std::string>& args) {
             options.dataDir = value;
         } else if (name == "--screenshot") {
             options.screenshotPath = value;
+        } else if (name == "--frame-stats") {
+            options.frameStatsPath = value;
         } else {
             options.inputScript = value;
         }

@@ -18,6 +18,7 @@ namespace engine::sdl {
 //   --screenshot PATH     write the last frame as a PNG
 //   --input FILE          replay a script of taps, drags and pinches (see input_script.h)
 //   --fixed-dt SECONDS    step every frame by this time instead of the measured one
+//   --frame-stats FILE    write frame times, the first frame's time and peak memory when it ends
 // Each value may also follow an equals sign (--frames=60).
 struct WindowOptions {
     std::string title = "Idle Industry";
@@ -28,7 +29,8 @@ struct WindowOptions {
     int frames = 0;                  // 0: run until the window is closed
     std::filesystem::path screenshotPath;
     std::filesystem::path inputScript;
-    float fixedDeltaTime = 0;  // 0: measured frame times
+    float fixedDeltaTime = 0;              // 0: measured frame times
+    std::filesystem::path frameStatsPath;  // empty: none written
 };
 
 struct ParsedWindowOptions {

@@ -4,11 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "platform/log.h"
 #include "platform/sdl/audio_output.h"
+#include "platform/sdl/frame_stats.h"
 #include "platform/sdl/input_script.h"
 #include "platform/sdl/png_writer.h"
 #include "platform/sdl/renderer.h"
@@ -149,7 +151,9 @@ int Run(Engine& engine, const WindowOptions& options, std::optional<InputReplay>
     float runTime = 0;  // what the script's times count, background included
     int loops = 0;
     Viewport viewport;
+    FrameStats stats;
     while (true) {
+        const auto frameStart = std::chrono::steady_clock::now();
         viewport = window->MakeViewport(engine.ScreenSize());
         input.SetGeometry(window->PointSize(), viewport);
         if (replay) {
@@ -170,9 +174,13 @@ int Run(Engine& engine, const WindowOptions& options, std::optional<InputReplay>
         }
         const float deltaTime = clock.Next();
         if (!input.InBackground()) {
+            const auto stepStart = std::chrono::steady_clock::now();
             engine.Step(deltaTime);
+            const auto stepEnd = std::chrono::steady_clock::now();
             renderer.Draw(engine.GetScene(), viewport);
             SDL_RenderPresent(window->GetRenderer());
+            stats.MarkFirstFrame();
+            stats.AddFrame(stepEnd - stepStart, std::chrono::steady_clock::now() - frameStart);
         }
         runTime += deltaTime;
         if (options.frames > 0 && ++loops >= options.frames) {
@@ -188,6 +196,9 @@ int Run(Engine& engine, const WindowOptions& options, std::optional<InputReplay>
     }
     engine.SendQuit();
     engine.SetAudioOutput(nullptr);  // closes the mixer while SDL still runs
+    if (!options.frameStatsPath.empty()) {
+        stats.Write(options.frameStatsPath);
+    }
     return 0;
 }
 
