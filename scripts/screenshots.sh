@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates docs/screenshots/: every panel taken by the game itself in a 540x960 window under xvfb-run,
 # each played from its own input script in scripts/screenshots/, from a new game or from the save that
-# screenshot_save prepares (the tutorial done, three ores, Steel bought).
+# screenshot_save prepares (the tutorial done, three ores, Steel open).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh

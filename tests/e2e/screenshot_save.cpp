@@ -1,5 +1,5 @@
 // screenshot_save DIR: writes DIR/UserData.dat, a game some way in for the screenshots of the panels: the
-// tutorial done, three ores open and upgraded by taps on their rows, stock to sell, Steel bought and money
+// tutorial done, three ores open and upgraded by taps on their rows, stock to sell, Steel open and money
 // for the next technology. The time away is marked as credited, so a start from it owes nothing.
 #include <cstdio>
 #include <filesystem>
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     }
     engine.RunFor(3, 0.05f);  // past the splash
 
-    store.AddMoney(1e6);  // for the upgrades, taken back below
+    store.AddMoney(1e6);  // for the upgrades; the money is set below
     for (const OreStart& start : kOres) {
         for (int i = 0; i < start.upgrades; ++i) {
             Tap(engine, *scene.ores.rows.at(start.ore).upgrade);
