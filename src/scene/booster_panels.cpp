@@ -8,12 +8,12 @@
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
 #include "scene/video_screen.h"
+#include "scene/widgets.h"
 
 namespace game {
 
 namespace {
 
-using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr int kOverlayOrder = 20;
@@ -48,12 +48,6 @@ engine::SceneObject& Offer(engine::Scene& scene, engine::SceneObject& card, cons
     return offer;
 }
 
-engine::Button& CloseButton(engine::Scene& scene, engine::SceneObject& card) {
-    return *ui_kit::MakeButton(scene, card, "Close", {{1, 1}, {1, 1}, {1, 1}, {110, 110}, {-20, -20}},
-                               theme::kRowDark, "", art::Controls().cross)
-                .button;
-}
-
 engine::Button& MakeVideoScreen(engine::Scene& scene, engine::SceneObject& overlay,
                                 std::shared_ptr<engine::LocalAdService> videos) {
     const auto& art = art::Controls();
@@ -70,10 +64,7 @@ engine::Button& MakeVideoScreen(engine::Scene& scene, engine::SceneObject& overl
         &ui_kit::Label(scene, screen, "Countdown", Place::At({0, -260}, {900, 90}), "",
                        {theme::kTitleSize, theme::kAccent, engine::TextLabel::Align::Center, true});
     player.screen = &screen;
-    engine::Button& close =
-        *ui_kit::MakeButton(scene, screen, "CloseVideo", {{1, 1}, {1, 1}, {1, 1}, {110, 110}, {-30, -30}},
-                            theme::kRowDark, "", art.cross)
-             .button;
+    engine::Button& close = widgets::CloseButton(scene, screen, "CloseVideo");
     ui_kit::OnClick(close, player, [](VideoScreen& video) { video.CloseVideo(); });
     screen.SetActive(false);
     return close;
@@ -106,7 +97,7 @@ BoosterPanels BuildBoosterPanels(engine::Scene& scene, AdService& ads,
     panels.watchMoney = &WideButton(scene, money, "WatchForMoney", "Watch", art.coins);
     ui.speedParent = &speed;
     ui.moneyParent = &money;
-    panels.close = &CloseButton(scene, offers);
+    panels.close = &widgets::CloseButton(scene, offers);
 
     engine::SceneObject& info = Card(scene, overlay, "InfoPanel");
     ui.infoPanel = info.GetParent();

@@ -6,44 +6,40 @@
 #include "production/factory_item.h"
 #include "scene/art/control_art.h"
 #include "scene/art/painter.h"
-#include "scene/content_fitter.h"
 #include "scene/placed_item.h"
 #include "scene/scroll_area.h"
 #include "scene/tabs.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
+#include "scene/widgets.h"
 
 namespace game {
 
 namespace {
 
-using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr engine::Vec2 kSlotSize{theme::kRowWidth, 260};
 
-engine::Image& Graphic(engine::SceneObject& object) {
-    auto& image = *object.GetComponent<engine::Image>();
-    image.raycastTarget = false;
-    return image;
-}
-
-// Shown while the slot is empty; the line finds it by its tag of no entity.
+// Shown while the slot is empty; the line finds it by its tag of no entity. The button on it opens the
+// item list, and is a child of its own, so that lifting it (the tutorial does) leaves the tag in the slot.
 engine::Button& MakePlaceholder(engine::Scene& scene, engine::SceneObject& slot,
                                 const FactoryLineLook& look) {
     const auto& art = art::Controls();
-    ui_kit::ButtonParts parts = ui_kit::BareButton(scene, slot, "Empty", Place::Fill(8), theme::kMutedText);
-    parts.background->picture = art::Recolored(art.dashedPanel, theme::kMutedText);
-    engine::SceneObject& placeholder = parts.button->GetSceneObject();
+    engine::SceneObject& placeholder = ui_kit::Node(scene, &slot, "Empty", Place::Fill());
     placeholder.AddComponent<Id>().entityType = EntityType::None;
-    Graphic(
-        ui_kit::ImageNode(scene, placeholder, "Plus", Place::Left(60, {90, 90}), art.plus, theme::kAccent));
-    ui_kit::Label(scene, placeholder, "Hint", Place::Left(180, {760, 80}), look.choiceHint,
+    ui_kit::ButtonParts parts =
+        ui_kit::BareButton(scene, placeholder, "Choose", Place::Fill(8), theme::kMutedText);
+    parts.background->picture = art::Recolored(art.dashedPanel, theme::kMutedText);
+    engine::SceneObject& choose = parts.button->GetSceneObject();
+    widgets::DecorNode(scene, choose, "Plus", Place::Left(60, {90, 90}), art.plus, theme::kAccent);
+    ui_kit::Label(scene, choose, "Hint", Place::Left(180, {760, 80}), look.choiceHint,
                   {theme::kTextSize, theme::kMutedText, engine::TextLabel::Align::Left});
     return *parts.button;
 }
 
-// Shown while an item is placed: the line shows and hides it as the parent of the slot's first buttons.
+// Shown while an item is placed: the line shows and hides it as the parent of the slot's first buttons,
+// so it comes before the placeholder's button among the slot's children.
 void MakeButtonGroup(engine::Scene& scene, engine::SceneObject& slot, FactorySection::Slot& buttons) {
     const auto& art = art::Controls();
     engine::SceneObject& group = ui_kit::Node(scene, &slot, "Buttons", Place::Right(16, {150, 236}));
@@ -58,22 +54,13 @@ void MakeButtonGroup(engine::Scene& scene, engine::SceneObject& slot, FactorySec
 
 engine::Button& MakeOpenButton(engine::Scene& scene, engine::SceneObject& slot, FactoryItem& factory,
                                const FactoryLineLook& look, std::size_t index) {
-    const auto& art = art::Controls();
-    ui_kit::ButtonParts parts = ui_kit::BareButton(scene, slot, "Open", Place::Fill(), theme::kRowDark);
-    engine::SceneObject& button = parts.button->GetSceneObject();
-    Graphic(ui_kit::ImageNode(scene, button, "Lock", Place::Left(40, {90, 90}), art.lock, theme::kMutedText));
-    ui_kit::Label(scene, button, "Caption", Place::Left(160, {520, 70}, 24),
-                  "Open " + std::string(look.slotNoun) + " " + std::to_string(index + 1),
-                  {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
-    ui_kit::Label(scene, button, "Hint", Place::Left(160, {520, 44}, -36), "one more product at a time",
-                  {theme::kSmallSize, theme::kMutedText, engine::TextLabel::Align::Left});
-    factory.openPriceTxt =
-        &ui_kit::Label(scene, button, "OpenPrice", Place::Right(40, {300, 70}), "",
-                       {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Right, true})
-             .GetSceneObject();
-    factory.openBtn = &button;
-    ui_kit::OnClick(*parts.button, factory, [](FactoryItem& slotToOpen) { slotToOpen.OpenItem(); });
-    return *parts.button;
+    const widgets::LockedCover cover = widgets::MakeLockedCover(
+        scene, slot, "Open " + std::string(look.slotNoun) + " " + std::to_string(index + 1),
+        "one more product at a time");
+    factory.openBtn = &cover.button->GetSceneObject();
+    factory.openPriceTxt = cover.price;
+    ui_kit::OnClick(*cover.button, factory, [](FactoryItem& slotToOpen) { slotToOpen.OpenItem(); });
+    return *cover.button;
 }
 
 }  // namespace
@@ -94,15 +81,7 @@ FactorySection BuildFactorySection(engine::Scene& scene, engine::SceneObject& pa
                                    const FactoryLineLook& look, const GameContent& content,
                                    const Navigation& navigation) {
     FactorySection section;
-    auto& grid = panel.AddComponent<engine::GridLayout>();
-    grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
-    grid.constraintCount = 1;
-    grid.cellSize = kSlotSize;
-    grid.spacing = {0, theme::kGap};
-    grid.paddingLeft = static_cast<int>((theme::kScreenWidth - theme::kRowWidth) / 2);
-    grid.paddingTop = 16;
-    grid.paddingBottom = 24;
-    panel.AddComponent<ContentFitter>().grid = &grid;
+    widgets::RowList(panel, kSlotSize, theme::kGap);
     auto& manager = panel.AddComponent<FactoryItemManager>();
     manager.container = &panel;
     section.manager = &manager;
@@ -126,8 +105,8 @@ FactorySection BuildFactorySection(engine::Scene& scene, engine::SceneObject& pa
         factory.redColor = theme::kShortColor;
 
         FactorySection::Slot buttons;
-        buttons.choose = &MakePlaceholder(scene, slot, look);
         MakeButtonGroup(scene, slot, buttons);
+        buttons.choose = &MakePlaceholder(scene, slot, look);
         buttons.open = &MakeOpenButton(scene, slot, factory, look, i);
         factory.openBtn->SetActive(!settings.isOpen);
 
@@ -139,6 +118,8 @@ FactorySection BuildFactorySection(engine::Scene& scene, engine::SceneObject& pa
         }
         ui_kit::OnClick(*buttons.remove, manager,
                         [index](FactoryItemManager& owner) { owner.DisableItemInFactory(index); });
+        ui_kit::OnClick(*buttons.remove, navigation.Sounds(),
+                        [](SoundManager& sounds) { sounds.PlayReplaceClickSound(); });
 
         // A closed slot waits, hidden, until the one before it is open.
         slot.SetActive(previous == nullptr || previous->isOpen);

@@ -7,6 +7,7 @@
 #include "inventions/invention_service.h"
 #include "inventions/invention_ui_manager.h"
 #include "inventions/line_element.h"
+#include "inventions/map_controller.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/zoom_view.h"
 #include "scene/art/control_art.h"
@@ -14,6 +15,7 @@
 #include "scene/map_layout.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
+#include "scene/widgets.h"
 
 namespace game {
 
@@ -26,20 +28,13 @@ constexpr engine::Color kTierBand{0.11f, 0.13f, 0.18f, 1};
 constexpr engine::Color kLine{0.90f, 0.62f, 0.30f, 1};
 constexpr float kCircle = 156;
 
-engine::Image& Graphic(engine::SceneObject& object) {
-    auto& image = *object.GetComponent<engine::Image>();
-    image.raycastTarget = false;
-    return image;
-}
-
 // Every other tier a shade lighter, so the rows of the tree read at a glance.
 void MakeTierBands(engine::Scene& scene, engine::SceneObject& map, const MapLayout& layout) {
     for (int tier = 0; tier < layout.tiers; tier += 2) {
         const float centre = layout.TierTop(tier) - MapLayout::kTierHeight / 2;
-        Graphic(
-            ui_kit::ImageNode(scene, map, "Tier" + std::to_string(tier),
-                              {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, MapLayout::kTierHeight}, {0, centre}},
-                              nullptr, kTierBand));
+        widgets::DecorNode(scene, map, "Tier" + std::to_string(tier),
+                           {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, MapLayout::kTierHeight}, {0, centre}},
+                           nullptr, kTierBand);
     }
 }
 
@@ -68,13 +63,13 @@ NodeParts MakeNode(engine::Scene& scene, engine::SceneObject& map, const EntityT
     parts.buy = button.button;
     engine::SceneObject& body = button.button->GetSceneObject();
     look.buyButton = &body;
-    look.targetImage = &Graphic(ui_kit::ImageNode(scene, body, "Picture", Place::At({0, 0}, {104, 104}),
-                                                  art::EntityPicture(entity.entityType, entity.kind)));
+    look.targetImage = &widgets::DecorNode(scene, body, "Picture", Place::At({0, 0}, {104, 104}),
+                                           art::EntityPicture(entity.entityType, entity.kind));
     look.grayscaleMaterial = grey;
     look.glowCircle = art.nodeGlow;
     look.defaultCircle = art.nodeDone;
     ui_kit::Label(scene, body, "Name", Place::At({0, -112}, {MapLayout::kColumnWidth - 16, 60}),
-                  entity.labelName, {theme::kTinySize, theme::kText, engine::TextLabel::Align::Center, true});
+                  entity.labelName, {theme::kTinySize, theme::kText});
     look.price =
         &ui_kit::Label(scene, body, "Price", Place::At({0, -160}, {MapLayout::kColumnWidth - 16, 34}), "",
                        {theme::kSmallSize, theme::kAccent, engine::TextLabel::Align::Center, true})
@@ -87,7 +82,7 @@ NodeParts MakeNode(engine::Scene& scene, engine::SceneObject& map, const EntityT
 void MakeLine(engine::Scene& scene, engine::SceneObject& map, const NodeParts& from, const NodeParts& to) {
     engine::SceneObject& line = ui_kit::ImageNode(scene, map, "Line", Place::At({0, 0}, {10, 10}), nullptr,
                                                   kLine.WithAlpha(theme::kLineUnlit.a));
-    Graphic(line);
+    widgets::Decor(line);
     auto& element = line.AddComponent<LineElement>();
     element.first = from.node;
     element.second = to.node;
@@ -111,7 +106,7 @@ InventionMapPanel BuildInventionMapPanel(engine::Scene& scene, engine::SceneObje
                                          const Catalogue& catalogue) {
     const auto& art = art::Controls();
     InventionMapPanel result;
-    const MapLayout layout = LayOutInventionMap(catalogue, theme::kScreenWidth + 200);
+    const MapLayout layout = LayOutInventionMap(catalogue, {theme::kScreenWidth, theme::kScrollHeight});
     panel.AddComponent<engine::RectMask>();
     auto& zoom = panel.AddComponent<engine::ZoomView>();
 
@@ -136,18 +131,16 @@ InventionMapPanel BuildInventionMapPanel(engine::Scene& scene, engine::SceneObje
 
     result.map = &map.AddComponent<InventionMap>();
     result.map->listContainer = &map;
-    result.controller = &map.AddComponent<MapController>();
-    result.controller->canvasRect = panel.GetRectTransform();
-    result.controller->imageRect = map.GetRectTransform();
-    result.controller->image = &background;
-    result.controller->zoom = &panel;
+    auto& controller = map.AddComponent<MapController>();
+    controller.canvasRect = panel.GetRectTransform();
+    controller.imageRect = map.GetRectTransform();
+    controller.image = &background;
+    controller.zoom = &panel;
 
     result.zoomIn = &MakeZoomButton(scene, panel, "ZoomIn", 150, art.plus);
     result.zoomOut = &MakeZoomButton(scene, panel, "ZoomOut", 24, art.minus);
-    ui_kit::OnClick(*result.zoomIn, *result.controller,
-                    [](MapController& controller) { controller.UpScale(); });
-    ui_kit::OnClick(*result.zoomOut, *result.controller,
-                    [](MapController& controller) { controller.DownScale(); });
+    ui_kit::OnClick(*result.zoomIn, controller, [](MapController& controller) { controller.UpScale(); });
+    ui_kit::OnClick(*result.zoomOut, controller, [](MapController& controller) { controller.DownScale(); });
     return result;
 }
 

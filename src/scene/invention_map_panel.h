@@ -4,7 +4,6 @@
 
 #include "content/entity_template.h"
 #include "inventions/invention_map.h"
-#include "inventions/map_controller.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 
@@ -15,7 +14,6 @@ namespace game {
 // and zoom it. It opens on the cheapest node ready to buy.
 struct InventionMapPanel {
     InventionMap* map = nullptr;
-    MapController* controller = nullptr;
     std::map<EntityType, engine::Button*> nodes;  // their buy buttons
     engine::Button* zoomIn = nullptr;
     engine::Button* zoomOut = nullptr;

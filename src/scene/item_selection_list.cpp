@@ -8,24 +8,17 @@
 #include "scene/art/control_art.h"
 #include "scene/art/entity_art.h"
 #include "scene/art/painter.h"
-#include "scene/content_fitter.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
+#include "scene/widgets.h"
 
 namespace game {
 
 namespace {
 
-using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr engine::Vec2 kRowSize{theme::kRowWidth, 200};
-
-engine::Image& Graphic(engine::SceneObject& object) {
-    auto& image = *object.GetComponent<engine::Image>();
-    image.raycastTarget = false;
-    return image;
-}
 
 // "20 iron  10 carbon": what one batch takes.
 std::string RecipeText(const EntityTemplateData& product, const Catalogue& catalogue) {
@@ -49,7 +42,7 @@ engine::Button& MakeHeader(engine::Scene& scene, engine::SceneObject& panel, con
         *ui_kit::MakeButton(scene, header, "Back", Place::Left(0, {200, 110}), theme::kSteel, "Back", nullptr,
                             {theme::kTextSize, theme::kText, engine::TextLabel::Align::Center, true})
              .button;
-    Graphic(ui_kit::ImageNode(scene, header, "Swap", Place::Left(230, {70, 70}), art.swap, theme::kAccent));
+    widgets::DecorNode(scene, header, "Swap", Place::Left(230, {70, 70}), art.swap, theme::kAccent);
     ui_kit::Label(scene, header, "Title", Place::Left(320, {700, 80}), look.listTitle,
                   {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
     return back;
@@ -82,8 +75,8 @@ engine::Button& MakeRow(engine::Scene& scene, engine::SceneObject& panel, const 
     auto& labels = row.AddComponent<ItemElementsLoader>();
     labels.priceSource = &row;
 
-    Graphic(ui_kit::ImageNode(scene, row, "Picture", Place::Left(22, {120, 120}),
-                              art::EntityPicture(product.entityType, product.kind)));
+    widgets::DecorNode(scene, row, "Picture", Place::Left(22, {120, 120}),
+                       art::EntityPicture(product.entityType, product.kind));
     ui_kit::Label(scene, row, "Name", Place::Left(164, {500, 60}, 50), product.labelName,
                   {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
     ui_kit::Label(scene, row, "Recipe", Place::Left(164, {600, 44}, -4), RecipeText(product, catalogue),
@@ -93,16 +86,10 @@ engine::Button& MakeRow(engine::Scene& scene, engine::SceneObject& panel, const 
                   {theme::kSmallSize, theme::kAccent, engine::TextLabel::Align::Left});
     labels.price = &ui_kit::Label(scene, row, "Price", Place::Left(560, {180, 40}, -54), "",
                                   {theme::kSmallSize, theme::kAccent, engine::TextLabel::Align::Left, true});
-    const LabelStyle clock{theme::kTextSize, theme::kText, engine::TextLabel::Align::Center, true};
-    engine::TextLabel** fields[] = {&labels.hoursTxt, &labels.minutesTxt, &labels.secondsTxt};
-    for (int i = 0; i < 3; ++i) {
-        const float x = 790 + static_cast<float>(i) * 74;
-        *fields[i] =
-            &ui_kit::Label(scene, row, "Clock" + std::to_string(i), Place::Left(x, {52, 50}), "00", clock);
-        if (i < 2) {
-            ui_kit::Label(scene, row, "Colon" + std::to_string(i), Place::Left(x + 52, {22, 50}), ":", clock);
-        }
-    }
+    const auto clock = widgets::Clock(scene, row, 790, 0, theme::kTextSize, 52);
+    labels.hoursTxt = clock[0];
+    labels.minutesTxt = clock[1];
+    labels.secondsTxt = clock[2];
     MakeHiddenOpenButton(scene, row, item);
     return button;
 }
@@ -113,15 +100,7 @@ ItemSelectionList BuildItemSelectionList(engine::Scene& scene, engine::SceneObje
                                          const FactoryLineLook& look, const Catalogue& catalogue,
                                          FactoryItemManager& line, const Navigation& navigation) {
     ItemSelectionList list;
-    auto& grid = panel.AddComponent<engine::GridLayout>();
-    grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
-    grid.constraintCount = 1;
-    grid.cellSize = kRowSize;
-    grid.spacing = {0, theme::kGap};
-    grid.paddingLeft = static_cast<int>((theme::kScreenWidth - theme::kRowWidth) / 2);
-    grid.paddingTop = 16;
-    grid.paddingBottom = 24;
-    panel.AddComponent<ContentFitter>().grid = &grid;
+    widgets::RowList(panel, kRowSize, theme::kGap);
 
     list.back = &MakeHeader(scene, panel, look);
     navigation.ToSection(*list.back, look.sectionPanel, look.tab);

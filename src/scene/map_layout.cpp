@@ -53,7 +53,7 @@ const MapLayout::Node* MapLayout::Find(EntityType type) const {
     return it != nodes.end() ? &*it : nullptr;
 }
 
-MapLayout LayOutInventionMap(const Catalogue& catalogue, float minWidth) {
+MapLayout LayOutInventionMap(const Catalogue& catalogue, engine::Vec2 viewSize) {
     std::map<EntityType, const EntityTemplateData*> nodes;
     for (const EntityTemplateData& entity : catalogue.entities) {
         if (IsNode(entity)) {
@@ -79,9 +79,10 @@ MapLayout LayOutInventionMap(const Catalogue& catalogue, float minWidth) {
         widest = std::max(widest, row.size());
     }
     layout.tiers = static_cast<int>(rows.size());
-    layout.size = {
-        std::max(minWidth, static_cast<float>(widest) * MapLayout::kColumnWidth + 2 * MapLayout::kMargin),
-        static_cast<float>(rows.size()) * MapLayout::kTierHeight + MapLayout::kMargin};
+    layout.margin = {std::max(0.0f, (viewSize.x - MapLayout::kColumnWidth) / 2),
+                     std::max(0.0f, (viewSize.y - MapLayout::kTierHeight) / 2)};
+    layout.size = {static_cast<float>(widest) * MapLayout::kColumnWidth + 2 * layout.margin.x,
+                   static_cast<float>(rows.size()) * MapLayout::kTierHeight + 2 * layout.margin.y};
 
     // Tier by tier from the top, each node under the average place of what it needs.
     std::map<EntityType, float> column;

@@ -9,12 +9,12 @@
 #include "scene/art/painter.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
+#include "scene/widgets.h"
 
 namespace game {
 
 namespace {
 
-using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr engine::Vec2 kRowSize{theme::kRowWidth, 124};
@@ -43,10 +43,8 @@ void MakeRow(engine::Scene& scene, engine::SceneObject& panel, const EntityTempl
     auto& item = row.AddComponent<MarketItem>();
     item.slider = &slider;
     item.selectedColor = kSelected;
-    auto& picture = *ui_kit::ImageNode(scene, row, "Picture", Place::Left(16, {96, 96}),
-                                       art::EntityPicture(entity.entityType, entity.kind))
-                         .GetComponent<engine::Image>();
-    picture.raycastTarget = false;
+    widgets::DecorNode(scene, row, "Picture", Place::Left(16, {96, 96}),
+                       art::EntityPicture(entity.entityType, entity.kind));
     item.labelName = &ui_kit::Label(scene, row, "Name", Place::Left(128, {330, 64}), entity.labelName,
                                     {theme::kTextSize, theme::kText, engine::TextLabel::Align::Left, true});
     item.count = &ui_kit::Label(scene, row, "Count", Place::Left(480, {230, 56}, 16), "0",
@@ -92,14 +90,8 @@ MarketListing BuildMarketListing(engine::Scene& scene, engine::SceneObject& pane
                                  SliderController& slider) {
     MarketListing listing;
     listing.manager = &panel.AddComponent<MarketItemManager>();
-    listing.grid = &panel.AddComponent<engine::GridLayout>();
-    listing.grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
-    listing.grid->constraintCount = 1;
-    listing.grid->cellSize = kRowSize;
-    listing.grid->spacing = {0, 12};
-    listing.grid->paddingLeft = static_cast<int>((theme::kScreenWidth - theme::kRowWidth) / 2);
-    listing.grid->paddingTop = 16;
-    listing.grid->paddingBottom = 16;
+    // The panel switcher sizes the listing to its rows, so the list does not fit itself.
+    widgets::RowList(panel, kRowSize, 12, false);
     for (const EntityTemplateData& entity : catalogue.entities) {
         if (entity.kind != EntityKind::Invention) {
             MakeRow(scene, panel, entity, slider, listing);

@@ -8,7 +8,6 @@
 #include "market/slider_controller.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
-#include "platform/ui/grid_layout.h"
 
 namespace game {
 
@@ -21,7 +20,6 @@ enum MarketKind { kOreKind = 0, kAlloyKind, kSimpleKind, kSmartKind, kMarketKind
 // buttons shown above the sell slider while the market is open.
 struct MarketListing {
     MarketItemManager* manager = nullptr;
-    engine::GridLayout* grid = nullptr;
     std::map<EntityType, engine::Button*> rows;
     engine::SceneObject* kindsPanel = nullptr;
     std::array<engine::Button*, kMarketKindCount> kinds{};

@@ -1,6 +1,6 @@
 #include "scene/monitor.h"
 
-#include "scene/art/control_art.h"
+#include "platform/ui/canvas.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
 
@@ -13,6 +13,8 @@ MonitorController& BuildMonitor(engine::Scene& scene, engine::SceneObject& canva
         theme::kRowDark.WithAlpha(0.92f));
     // A thin warm edge: the strip is where the factory speaks to the player.
     ui_kit::ImageNode(scene, strip, "Edge", Place::TopBand(0, 4), nullptr, theme::kAccentDark);
+    // A burst of messages stays inside the strip rather than spilling over the tabs.
+    strip.AddComponent<engine::RectMask>();
     auto& monitor = strip.AddComponent<MonitorController>();
     monitor.text = &ui_kit::Label(scene, strip, "Lines", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-64, -16}, {0, 0}},
                                   "", {theme::kTinySize, theme::kAccent, engine::TextLabel::Align::Left});

@@ -4,56 +4,37 @@
 #include <string>
 
 #include "production/incrementor.h"
+#include "production/item_manager.h"
 #include "production/mine.h"
 #include "production/mining_ore_item.h"
 #include "production/small_progress_bar.h"
 #include "scene/art/control_art.h"
 #include "scene/art/entity_art.h"
 #include "scene/art/painter.h"
-#include "scene/content_fitter.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
+#include "scene/widgets.h"
 
 namespace game {
 
 namespace {
 
-using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr engine::Vec2 kRowSize{theme::kRowWidth, 250};
 constexpr float kContentLeft = 168;
 
-engine::Image& Graphic(engine::SceneObject& object) {
-    auto& image = *object.GetComponent<engine::Image>();
-    image.raycastTarget = false;
-    return image;
-}
-
 // The clock of one cycle: a progress bar and the time left as hours, minutes and seconds.
 Mine& MakeMine(engine::Scene& scene, engine::SceneObject& row, EntityType ore) {
-    const auto& art = art::Controls();
     engine::SceneObject& object =
-        ui_kit::Node(scene, &row, "Mine", Place::Left(kContentLeft, {330, 36}, -72));
+        ui_kit::Node(scene, &row, "Mine", Place::Left(kContentLeft, {540, 40}, -72));
     auto& mine = object.AddComponent<Mine>();
     mine.entityType = ore;
-    Graphic(ui_kit::ImageNode(scene, object, "Track", Place::Fill(), art.pill, theme::kRowDark, true));
-    engine::Image& fill =
-        Graphic(ui_kit::ImageNode(scene, object, "Progress", Place::Fill(), art.pill, theme::kAccent));
-    fill.type = engine::Image::Type::Filled;
-    fill.fillAmount = 0;
-    mine.progressBar = &fill;
-    const LabelStyle clock{theme::kSmallSize, theme::kText, engine::TextLabel::Align::Center, true};
-    engine::TextLabel** fields[] = {&mine.hoursTxt, &mine.minutesTxt, &mine.secondsTxt};
-    for (int i = 0; i < 3; ++i) {
-        const float x = 344 + static_cast<float>(i) * 62;
-        *fields[i] =
-            &ui_kit::Label(scene, object, "Clock" + std::to_string(i), Place::Left(x, {44, 40}), "00", clock);
-        if (i < 2) {
-            ui_kit::Label(scene, object, "Colon" + std::to_string(i), Place::Left(x + 44, {18, 40}), ":",
-                          clock);
-        }
-    }
+    mine.progressBar = &widgets::ProgressBar(scene, object, Place::Left(0, {330, 36}));
+    const auto clock = widgets::Clock(scene, object, 344, 0, theme::kSmallSize, 44);
+    mine.hoursTxt = clock[0];
+    mine.minutesTxt = clock[1];
+    mine.secondsTxt = clock[2];
     return mine;
 }
 
@@ -66,12 +47,12 @@ void MakeSpeedSteps(engine::Scene& scene, engine::SceneObject& row, SmallProgres
                        &steps.fourthImgValue, &steps.fifthImgValue,  &steps.sixthImgValue};
     for (int i = 0; i < 6; ++i) {
         const Place place = Place::Left(kContentLeft + 300 + static_cast<float>(i) * 38, {30, 18}, 20);
-        Graphic(ui_kit::ImageNode(scene, row, "StepSlot" + std::to_string(i), place, art.pill,
-                                  theme::kRowDark, true));
+        widgets::DecorNode(scene, row, "StepSlot" + std::to_string(i), place, art.pill, theme::kRowDark,
+                           true);
         const engine::Color lit = art::Mix(theme::kSteel, theme::kAccent, static_cast<float>(i) / 5.0f);
         engine::SceneObject& step =
-            ui_kit::ImageNode(scene, row, "Step" + std::to_string(i), place, art.pill, lit, true);
-        Graphic(step);
+            widgets::DecorNode(scene, row, "Step" + std::to_string(i), place, art.pill, lit, true)
+                .GetSceneObject();
         step.SetActive(false);
         *images[i] = &step;
         *values[i] = settings != nullptr ? settings->speedThresholds[static_cast<std::size_t>(i)] : 0.0f;
@@ -87,8 +68,7 @@ engine::Button& MakeUpgradeButton(engine::Scene& scene, engine::SceneObject& row
     // The first label of the button shows the next price.
     ui_kit::Label(scene, button, "Price", Place::At({0, 28}, {270, 60}), "",
                   {theme::kTextSize, theme::kText, engine::TextLabel::Align::Center, true});
-    Graphic(ui_kit::ImageNode(scene, button, "Arrow", Place::At({-78, -34}, {40, 40}), art.arrowUp,
-                              theme::kText));
+    widgets::DecorNode(scene, button, "Arrow", Place::At({-78, -34}, {40, 40}), art.arrowUp, theme::kText);
     ui_kit::Label(scene, button, "Caption", Place::At({22, -34}, {170, 44}), "upgrade",
                   {theme::kSmallSize, theme::kText});
     item.updateBtn = &button;
@@ -101,21 +81,13 @@ engine::Button& MakeUpgradeButton(engine::Scene& scene, engine::SceneObject& row
 // Covers the row while the ore is not bought yet.
 engine::Button& MakeOpenButton(engine::Scene& scene, engine::SceneObject& row, MiningOreItem& item,
                                const EntityTemplateData& ore) {
-    const auto& art = art::Controls();
-    ui_kit::ButtonParts parts = ui_kit::BareButton(scene, row, "Open", Place::Fill(), theme::kRowDark);
-    engine::SceneObject& button = parts.button->GetSceneObject();
-    Graphic(ui_kit::ImageNode(scene, button, "Lock", Place::Left(40, {90, 90}), art.lock, theme::kMutedText));
-    ui_kit::Label(scene, button, "Caption", Place::Left(160, {520, 70}, 30), "Open " + ore.labelName,
-                  {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
-    ui_kit::Label(scene, button, "Hint", Place::Left(160, {520, 44}, -36), "a new mine, a richer ore",
-                  {theme::kSmallSize, theme::kMutedText, engine::TextLabel::Align::Left});
-    item.openPrice = &ui_kit::Label(scene, button, "OpenPrice", Place::Right(40, {300, 70}), "",
-                                    {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Right, true})
-                          .GetSceneObject();
-    item.openBtn = &button;
+    const widgets::LockedCover cover =
+        widgets::MakeLockedCover(scene, row, "Open " + ore.labelName, "a new mine, a richer ore");
+    item.openBtn = &cover.button->GetSceneObject();
+    item.openPrice = cover.price;
     item.redColor = theme::kShortColor;
-    ui_kit::OnClick(*parts.button, item, [](MiningOreItem& row) { row.OpenItem(); });
-    return *parts.button;
+    ui_kit::OnClick(*cover.button, item, [](MiningOreItem& closed) { closed.OpenItem(); });
+    return *cover.button;
 }
 
 OreList::Row MakeRow(engine::Scene& scene, engine::SceneObject& panel, const EntityTemplateData& ore,
@@ -138,8 +110,8 @@ OreList::Row MakeRow(engine::Scene& scene, engine::SceneObject& panel, const Ent
     auto& steps = row.AddComponent<SmallProgressBar>();
     steps.miningOreItem = &item;
 
-    Graphic(ui_kit::ImageNode(scene, row, "Picture", Place::Left(22, {126, 126}, 14),
-                              art::EntityPicture(ore.entityType, ore.kind)));
+    widgets::DecorNode(scene, row, "Picture", Place::Left(22, {126, 126}, 14),
+                       art::EntityPicture(ore.entityType, ore.kind));
     ui_kit::Label(scene, row, "Name", Place::Left(kContentLeft, {290, 60}, 70), ore.labelName,
                   {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
     item.speedText = &ui_kit::Label(scene, row, "Speed", Place::Left(kContentLeft, {290, 44}, 20), "",
@@ -183,26 +155,17 @@ std::vector<const EntityTemplateData*> OresInChainOrder(const Catalogue& catalog
 
 OreList BuildOreList(engine::Scene& scene, engine::SceneObject& panel, const GameContent& content) {
     OreList list;
-    auto& grid = panel.AddComponent<engine::GridLayout>();
-    grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
-    grid.constraintCount = 1;
-    grid.cellSize = kRowSize;
-    grid.spacing = {0, theme::kGap};
-    grid.paddingLeft = static_cast<int>((theme::kScreenWidth - theme::kRowWidth) / 2);
-    grid.paddingTop = 16;
-    grid.paddingBottom = 24;
-    auto& fitter = panel.AddComponent<ContentFitter>();
-    fitter.grid = &grid;
+    widgets::RowList(panel, kRowSize, theme::kGap);
 
     const std::vector<const EntityTemplateData*> ores = OresInChainOrder(content.catalogue);
     for (const EntityTemplateData* ore : ores) {
         list.rows[ore->entityType] =
             MakeRow(scene, panel, *ore, content.settings.FindOreRow(ore->entityType));
     }
-    list.list = &panel.AddComponent<ItemManager>();
+    auto& chain = panel.AddComponent<ItemManager>();
     if (!ores.empty()) {
         list.head = ores.front()->entityType;
-        list.list->firstEntityType = list.head;
+        chain.firstEntityType = list.head;
     }
     return list;
 }

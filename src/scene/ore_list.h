@@ -6,7 +6,6 @@
 #include "content/game_content.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
-#include "production/item_manager.h"
 
 namespace game {
 
@@ -18,7 +17,6 @@ struct OreList {
         engine::Button* upgrade = nullptr;
         engine::Button* open = nullptr;
     };
-    ItemManager* list = nullptr;
     std::map<EntityType, Row> rows;
     EntityType head = EntityType::None;  // the first ore of the chain
 };

@@ -9,12 +9,12 @@
 #include "scene/art/entity_art.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
+#include "scene/widgets.h"
 
 namespace game {
 
 namespace {
 
-using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr engine::Vec2 kItemSize{theme::kRowWidth, 260};
@@ -22,32 +22,12 @@ constexpr float kContentLeft = 168;
 constexpr float kIngredientsLeft = 600;
 constexpr float kIngredientRow = 56;
 
-engine::Image& Graphic(engine::SceneObject& object) {
-    auto& image = *object.GetComponent<engine::Image>();
-    image.raycastTarget = false;
-    return image;
-}
-
 void MakeClock(engine::Scene& scene, engine::SceneObject& item, SmartMine& mine) {
-    const auto& art = art::Controls();
-    engine::SceneObject& bar = ui_kit::Node(scene, &item, "Cycle", Place::Left(kContentLeft, {400, 36}, -82));
-    Graphic(ui_kit::ImageNode(scene, bar, "Track", Place::Fill(), art.pill, theme::kRowDark, true));
-    engine::Image& fill =
-        Graphic(ui_kit::ImageNode(scene, bar, "Progress", Place::Fill(), art.pill, theme::kAccent));
-    fill.type = engine::Image::Type::Filled;
-    fill.fillAmount = 0;
-    mine.progressBar = &fill;
-    const LabelStyle clock{theme::kSmallSize, theme::kText, engine::TextLabel::Align::Center, true};
-    engine::TextLabel** fields[] = {&mine.hoursTxt, &mine.minutesTxt, &mine.secondsTxt};
-    for (int i = 0; i < 3; ++i) {
-        const float x = kContentLeft + static_cast<float>(i) * 62;
-        *fields[i] = &ui_kit::Label(scene, item, "Clock" + std::to_string(i), Place::Left(x, {44, 40}, -30),
-                                    "00", clock);
-        if (i < 2) {
-            ui_kit::Label(scene, item, "Colon" + std::to_string(i), Place::Left(x + 44, {18, 40}, -30), ":",
-                          clock);
-        }
-    }
+    mine.progressBar = &widgets::ProgressBar(scene, item, Place::Left(kContentLeft, {400, 36}, -82));
+    const auto clock = widgets::Clock(scene, item, kContentLeft, -30, theme::kSmallSize, 44);
+    mine.hoursTxt = clock[0];
+    mine.minutesTxt = clock[1];
+    mine.secondsTxt = clock[2];
 }
 
 // One line per ingredient: its picture and its stock against one batch. A press shows their names.
@@ -69,9 +49,8 @@ void MakeIngredients(engine::Scene& scene, engine::SceneObject& item, const Enti
         const float y = height / 2 - kIngredientRow * (static_cast<float>(i) + 0.5f);
         const EntityTemplateData* ingredient = catalogue.Find(type);
         if (ingredient != nullptr) {
-            Graphic(ui_kit::ImageNode(scene, column, "Picture" + std::to_string(i),
-                                      Place::Left(10, {46, 46}, y),
-                                      art::EntityPicture(type, ingredient->kind)));
+            widgets::DecorNode(scene, column, "Picture" + std::to_string(i), Place::Left(10, {46, 46}, y),
+                               art::EntityPicture(type, ingredient->kind));
         }
         indicator.prefTexts.push_back(
             &ui_kit::Label(scene, column, "Stock" + std::to_string(i), Place::Left(64, {180, 48}, y), "",
@@ -95,8 +74,8 @@ engine::SceneObject& BuildPlacedItem(engine::Scene& scene, engine::SceneObject& 
     auto& mine = item.AddComponent<SmartMine>();
     mine.entityType = product.entityType;
 
-    Graphic(ui_kit::ImageNode(scene, item, "Picture", Place::Left(22, {126, 126}, 20),
-                              art::EntityPicture(product.entityType, product.kind)));
+    widgets::DecorNode(scene, item, "Picture", Place::Left(22, {126, 126}, 20),
+                       art::EntityPicture(product.entityType, product.kind));
     ui_kit::Label(scene, item, "Name", Place::Left(kContentLeft, {420, 64}, 80), product.labelName,
                   {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
     ui_kit::Label(scene, item, "Batch", Place::Left(kContentLeft, {420, 44}, 26),

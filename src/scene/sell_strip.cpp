@@ -4,6 +4,7 @@
 #include "scene/art/control_art.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
+#include "scene/widgets.h"
 
 namespace game {
 
@@ -21,11 +22,11 @@ engine::Slider& MakeSlider(engine::Scene& scene, engine::SceneObject& group) {
     slider.SetWholeNumbers(true);
     engine::SceneObject& fill = ui_kit::ImageNode(
         scene, object, "Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, art.pill, theme::kAccent, true);
-    fill.GetComponent<engine::Image>()->raycastTarget = false;
+    widgets::Decor(fill);
     slider.fillRect = fill.GetRectTransform();
     engine::SceneObject& handle = ui_kit::ImageNode(
         scene, object, "Handle", {{0, 0}, {0, 1}, {0.5f, 0.5f}, {60, 16}, {0, 0}}, art.circle, theme::kText);
-    handle.GetComponent<engine::Image>()->raycastTarget = false;
+    widgets::Decor(handle);
     slider.handleRect = handle.GetRectTransform();
     return slider;
 }

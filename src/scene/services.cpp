@@ -2,6 +2,7 @@
 
 #include "audio/clip_synth.h"
 #include "boosters/global_timer.h"
+#include "persistence/sleep_service.h"
 #include "scene/entity_templates.h"
 
 namespace game {
@@ -70,6 +71,13 @@ Storage& BuildStorage(engine::Scene& scene, const Catalogue& catalogue,
     storage.simpleProductFacory = containers.simpleProducts;
     storage.smartProductFacory = containers.smartProducts;
     storage.GetSceneObject().SetActive(true);
+
+    SleepService& sleep = OnItsOwnObject<SleepService>(scene, "SleepService");
+    sleep.oreMiningContainer = containers.ores;
+    sleep.alloyMiningContainer = containers.alloys;
+    sleep.simpleMiningContainer = containers.simpleProducts;
+    sleep.smartMiningContainer = containers.smartProducts;
+    sleep.GetSceneObject().SetActive(true);
     return storage;
 }
 

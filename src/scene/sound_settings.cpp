@@ -6,6 +6,7 @@
 #include "scene/art/control_art.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
+#include "scene/widgets.h"
 
 namespace game {
 
@@ -25,11 +26,9 @@ engine::Button& Toggle(engine::Scene& scene, engine::SceneObject& card, const st
     engine::SceneObject& button = parts.button->GetSceneObject();
     ui_kit::Label(scene, button, "Caption", Place::Left(40, {400, 90}), caption,
                   {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
-    ui_kit::ImageNode(scene, button, "Off", Place::Right(40, {110, 110}), off, theme::kMutedText)
-        .GetComponent<engine::Image>()
-        ->raycastTarget = false;
-    onIcon = &ui_kit::ImageNode(scene, button, "On", Place::Right(40, {110, 110}), on, theme::kAccent);
-    onIcon->GetComponent<engine::Image>()->raycastTarget = false;
+    widgets::DecorNode(scene, button, "Off", Place::Right(40, {110, 110}), off, theme::kMutedText);
+    onIcon = &widgets::DecorNode(scene, button, "On", Place::Right(40, {110, 110}), on, theme::kAccent)
+                  .GetSceneObject();
     return *parts.button;
 }
 
@@ -54,10 +53,7 @@ SoundSettings BuildSoundSettings(engine::Scene& scene, SoundManager& sounds) {
         &Toggle(scene, card, "Sound", -120, "Sounds", art.speakerBadge, art.speakerOff, ui.sound);
     sounds.text = &ui_kit::Label(scene, card, "Track", Place::BottomBand(40, 50), "",
                                  {theme::kSmallSize, theme::kMutedText});
-    settings.close =
-        ui_kit::MakeButton(scene, card, "Close", {{1, 1}, {1, 1}, {1, 1}, {110, 110}, {-20, -20}},
-                           theme::kRowDark, "", art.cross)
-            .button;
+    settings.close = &widgets::CloseButton(scene, card);
     ui.soundPanel = &panel;
     panel.SetActive(false);
 

@@ -5,6 +5,7 @@
 #include "scene/art/control_art.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
+#include "scene/widgets.h"
 
 namespace game {
 
@@ -17,13 +18,6 @@ struct TabLook {
     engine::PictureRef icon;
     bool usableFromStart;  // the others wait for their lists, and their captions show it
 };
-
-engine::Image& Decoration(engine::Scene& scene, engine::SceneObject& tab, const std::string& name,
-                          const Place& place, const engine::PictureRef& picture, engine::Color color) {
-    auto& image = *ui_kit::ImageNode(scene, tab, name, place, picture, color).GetComponent<engine::Image>();
-    image.raycastTarget = false;
-    return image;
-}
 
 }  // namespace
 
@@ -50,15 +44,15 @@ Tabs BuildTabs(engine::Scene& scene, engine::SceneObject& canvas) {
                           {static_cast<float>(i) * width + 5, 0}};
         ui_kit::ButtonParts parts = ui_kit::BareButton(scene, bar, name, place, theme::kPanel);
         engine::SceneObject& tab = parts.button->GetSceneObject();
-        markers.glowBackgrounds.push_back(
-            &Decoration(scene, tab, name + "Glow", Place::At({0, 20}, {170, 170}), art.glow, theme::kAccent));
-        Decoration(scene, tab, name + "Icon", Place::At({0, 22}, {84, 84}), look.icon, theme::kText);
+        markers.glowBackgrounds.push_back(&widgets::DecorNode(
+            scene, tab, name + "Glow", Place::At({0, 20}, {170, 170}), art.glow, theme::kAccent));
+        widgets::DecorNode(scene, tab, name + "Icon", Place::At({0, 22}, {84, 84}), look.icon, theme::kText);
         const float alpha = look.usableFromStart ? 1.0f : theme::kLockedCaptionAlpha;
         markers.triangleText.push_back(&ui_kit::Label(scene, tab, name + "Caption",
                                                       Place::At({0, -52}, {170, 44}), look.caption,
                                                       {theme::kSmallSize, theme::kText.WithAlpha(alpha)}));
-        markers.triangles.push_back(&Decoration(scene, tab, name + "Triangle", Place::At({0, -54}, {56, 34}),
-                                                art.triangle, theme::kAccent));
+        markers.triangles.push_back(&widgets::DecorNode(
+            scene, tab, name + "Triangle", Place::At({0, -54}, {56, 34}), art.triangle, theme::kAccent));
         tabs.buttons[static_cast<std::size_t>(i)] = parts.button;
     }
     markers.ShowTriangle(kOresTab);

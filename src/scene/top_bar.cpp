@@ -4,12 +4,12 @@
 #include "scene/decoration.h"
 #include "scene/theme.h"
 #include "scene/ui_kit.h"
+#include "scene/widgets.h"
 
 namespace game {
 
 namespace {
 
-using ui_kit::LabelStyle;
 using ui_kit::Place;
 
 constexpr float kBoosterWidth = 200;
@@ -23,10 +23,9 @@ engine::Button* BoosterButton(engine::Scene& scene, engine::SceneObject& bar, co
     auto parts =
         ui_kit::BareButton(scene, bar, name, Place::Left(x, {kBoosterWidth, kBoosterHeight}), theme::kPanel);
     engine::SceneObject& object = parts.button->GetSceneObject();
-    engine::SceneObject& iconObject =
-        ui_kit::ImageNode(scene, object, name + "Icon", Place::Left(12, {72, 72}), icon, theme::kAccent);
-    iconObject.GetComponent<engine::Image>()->raycastTarget = false;
-    Float(iconObject, 4, 6);
+    Float(widgets::DecorNode(scene, object, name + "Icon", Place::Left(12, {72, 72}), icon, theme::kAccent)
+              .GetSceneObject(),
+          4, 6);
     ui_kit::Label(scene, object, name + "Caption", Place::Left(88, {104, 50}, 24), caption,
                   {theme::kSmallSize, theme::kText, engine::TextLabel::Align::Left, true});
     countdown = &ui_kit::Label(scene, object, name + "Countdown", Place::Left(88, {108, 44}, -26), "",

@@ -4,6 +4,7 @@
 #include "boosters/global_timer.h"
 #include "support/booster_fixture.h"
 #include "support/monitor_label.h"
+#include "support/level_store.h"
 #include "support/store_fixture.h"
 
 namespace game {
@@ -13,14 +14,7 @@ using Boosters = testing_support::IdleBoosters;
 
 // A store at the given game level (1..5) and the scene's one booster timer.
 Storage& BuildAtLevel(engine::Engine& engine, int level) {
-    // Opening one of these products raises the game level; none open is level 1.
-    constexpr EntityType levelProducts[] = {EntityType::Engine, EntityType::ElectroEngine, EntityType::CPU,
-                                            EntityType::JetEngine};
-    testing_support::StoreBuilder builder(engine);
-    for (int i = 0; i < 4; ++i) {
-        builder.Template<SimpleProduct>(levelProducts[i], i + 2 == level);
-    }
-    Storage& storage = builder.Build();
+    Storage& storage = testing_support::BuildStoreAtLevel(engine, level);
     engine.GetScene().CreateObject("GlobalTimer").AddComponent<GlobalTimer>();
     return storage;
 }

@@ -4,9 +4,9 @@
 
 #include "core/storage.h"
 #include "production/factory_item.h"
-#include "production/sound_probe.h"
 #include "support/factory_line.h"
 #include "support/log_lines.h"
+#include "support/sound_log.h"
 #include "support/store_fixture.h"
 
 namespace game {
@@ -18,7 +18,7 @@ struct FactoryItemTest : testing::Test {
     engine::Engine engine;
     Storage* storage = nullptr;
     testing_support::FactoryLine line;
-    std::optional<SoundProbe> sounds;
+    std::optional<testing_support::SoundProbe> sounds;
 
     void SetUp() override {
         testing_support::StoreBuilder builder(engine);

@@ -12,9 +12,9 @@
 #include "production/container_item.h"
 #include "production/item_manager.h"
 #include "production/mine.h"
-#include "sound_probe.h"
 #include "support/analytics_recorder.h"
 #include "support/booster_fixture.h"
+#include "support/sound_log.h"
 #include "support/store_fixture.h"
 #include "ui/main_ui_manager.h"
 
@@ -121,7 +121,7 @@ struct OpeningTest : testing_support::IdleBoosters, ListScene {
     ContainerItem* steel = nullptr;
     Mine* ironMine = nullptr;
     std::shared_ptr<engine::RecordingAnalyticsService> analytics;
-    SoundProbe sounds{engine};
+    testing_support::SoundProbe sounds{engine};
     InventionMap* map = nullptr;
     engine::Button* alloyButton = nullptr;
     engine::Button* alloyMarketButton = nullptr;

@@ -10,10 +10,10 @@
 #include "production/mine.h"
 #include "production/mining_ore_item.h"
 #include "production/small_progress_bar.h"
-#include "sound_probe.h"
 #include "support/booster_fixture.h"
 #include "support/monitor_label.h"
 #include "support/scratch_folder.h"
+#include "support/sound_log.h"
 #include "support/store_fixture.h"
 
 namespace game {
@@ -26,7 +26,7 @@ struct UpgradeScene {
     testing_support::ScratchFolder folder;
     engine::Engine engine{{.dataFolder = folder.Path()}};
     engine::TextLabel& monitor = testing_support::MakeMonitorLabel(engine);
-    SoundProbe sounds{engine};
+    testing_support::SoundProbe sounds{engine};
     Storage* storage = nullptr;
     engine::SceneObject* row = nullptr;
     Incrementor* incrementor = nullptr;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "boosters/booster_controller.h"
 #include "boosters/global_timer.h"
 #include "content/game_content.h"
+#include "production/smart_mine.h"
 #include "scene/game_scene.h"
 #include "support/scratch_folder.h"
 
@@ -42,11 +45,13 @@ class GameSceneTest : public ::testing::Test {
     }
     void Run(float seconds) { engine_->RunFor(seconds, 0.05f); }
 
-    // Presses and releases at the centre of the button's rectangle; fails when something else is on top.
+    // A frame later, as a finger would come, presses and releases at the centre of the button's rectangle;
+    // fails when something else is on top.
     ::testing::AssertionResult Tap(engine::Button* button) {
         if (button == nullptr) {
             return ::testing::AssertionFailure() << "no such button";
         }
+        engine_->Step(0.05f);  // what was just shown is laid out
         const auto corners = button->GetSceneObject().GetRectTransform()->GetWorldCorners();
         const engine::Vec2 centre = (corners[0].xy() + corners[2].xy()) * 0.5f;
         engine::PointerRouter& router = engine_->GetPointerRouter();
@@ -65,6 +70,21 @@ class GameSceneTest : public ::testing::Test {
     bool FaderShows() const { return game_.tutorial.fader->IsActiveSelf(); }
     const std::string& Tip() const { return game_.tutorial.tip->text; }
     const std::string& Header() const { return game_.topBar.header->text; }
+
+    void FinishTutorial() {
+        UserData& record = Store().GetUserData();
+        record.learnStage0Finished = record.learnStage1Finished = record.learnStage2Finished =
+            record.learnStage3Finished = record.learnStage4Finished = record.learnStage5Finished = true;
+    }
+    // A player past the tutorial, with Steel and its ores open and enough of them for a batch.
+    void SkipToSteel() {
+        FinishTutorial();
+        for (EntityType type : {EntityType::Iron, EntityType::Carbon, EntityType::Steel}) {
+            Entity(type).SetOpen();
+            Entity(type).SetCurrentCount(100);
+        }
+    }
+    const engine::SceneObject& FirstFurnace() const { return *game_.sections[0].manager->factoryList[0]; }
 
     testing_support::ScratchFolder folder_;
     std::unique_ptr<engine::Engine> engine_;
@@ -134,6 +154,56 @@ TEST_F(GameSceneTest, ANewGameUpgradesSellsAndOpensIronByTapsAlongTheTutorial) {
     EXPECT_GT(Entity(EntityType::Iron).GetCurrentCount(), 0);
 }
 
+TEST_F(GameSceneTest, TheTutorialLeadsFromBuyingSteelToSmeltingItInTheFirstFurnace) {
+    Start();
+    // A player who has opened Carbon and saved up for Steel.
+    UserData& record = Store().GetUserData();
+    record.learnStage0Finished = record.learnStage1Finished = record.learnStage2Finished = true;
+    for (EntityType ore : {EntityType::Iron, EntityType::Carbon}) {
+        Entity(ore).SetOpen();
+        Entity(ore).SetCurrentCount(100);
+    }
+    Entity(EntityType::Copper).SetCurrentCount(10);
+    Store().money = Entity(EntityType::Steel).GetOpenPrice() + 100;
+    Run(3);
+    ASSERT_FALSE(FaderShows());
+
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kMarketTab]));
+    ASSERT_TRUE(Tap(game_.market.rows.at(EntityType::Copper)));
+    ASSERT_TRUE(Tap(game_.sellStrip.sell));
+    EXPECT_EQ(Tip(), "discover new technologies");
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kMapTab]));
+    EXPECT_EQ(Tip(), "click the button to buy Steel smelting technology");
+    ASSERT_TRUE(Tap(game_.map.nodes.at(EntityType::Steel)));
+    EXPECT_TRUE(Entity(EntityType::Steel).IsOpen());
+    EXPECT_EQ(Tip(), "go to the Alloys Section");
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kAlloysTab]));
+    EXPECT_EQ(Header(), "Alloys");
+    EXPECT_EQ(Tip(), "open the list of available alloys");
+    FactorySection& furnaces = game_.sections[0];
+    ASSERT_TRUE(Tap(furnaces.slots[0].choose));
+    EXPECT_EQ(Header(), "Select Item");
+    EXPECT_EQ(Tip(), "select an item to proceed to Steel smelting");
+    ASSERT_TRUE(Tap(game_.lists[0].rows.at(EntityType::Steel)));
+    EXPECT_EQ(Header(), "Alloys");
+    EXPECT_EQ(Tip(), "when there are enough Iron and Carbon, steel production will begin automatically");
+
+    Run(4);  // the closing tip hides itself
+    ASSERT_FALSE(FaderShows());
+    ASSERT_EQ(FirstFurnace().GetChild(0).GetComponent<Id>()->GetEntityType(), EntityType::Steel);
+    EXPECT_TRUE(FirstFurnace().GetChild(0).GetComponent<SmartMine>()->IsMining());
+    const int iron = Entity(EntityType::Iron).GetCurrentCount();
+    ASSERT_TRUE(Tap(furnaces.slots[0].remove));
+    EXPECT_FALSE(furnaces.slots[0].remove->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_TRUE(furnaces.slots[0].choose->GetSceneObject().IsActiveInHierarchy());
+    // The batch under way goes back.
+    const EntityTemplateData& steel = *ShippedContent().catalogue.Find(EntityType::Steel);
+    const auto at = std::find(steel.ingredients.begin(), steel.ingredients.end(), EntityType::Iron);
+    ASSERT_NE(at, steel.ingredients.end());
+    EXPECT_EQ(Entity(EntityType::Iron).GetCurrentCount(),
+              iron + steel.ingredientCount[static_cast<std::size_t>(at - steel.ingredients.begin())]);
+}
+
 TEST_F(GameSceneTest, QuittingAndStartingAgainFromTheSameFolderKeepsTheGame) {
     Start();
     Run(3);
@@ -150,6 +220,74 @@ TEST_F(GameSceneTest, QuittingAndStartingAgainFromTheSameFolderKeepsTheGame) {
     EXPECT_FALSE(FaderShows());
     ASSERT_TRUE(Tap(game_.tabs.buttons[kMarketTab]));
     EXPECT_EQ(Header(), "Resources");
+}
+
+TEST_F(GameSceneTest, TheSoundTogglesKeepTheirIconThePanelsViewAndTheSavedSwitchTogether) {
+    Start();
+    FinishTutorial();
+    Run(3);
+    ASSERT_TRUE(Tap(game_.topBar.settings));
+    const SoundSettings& settings = game_.soundSettings;
+    ASSERT_TRUE(settings.ui->soundPanel->IsActiveSelf());
+    const struct {
+        engine::Button* toggle;
+        bool UserData::*flag;
+        engine::SceneObject* SoundUI::*icon;
+    } toggles[] = {{settings.music, &UserData::playMusic, &SoundUI::music},
+                   {settings.sound, &UserData::playSoundFx, &SoundUI::sound}};
+    for (const auto& toggle : toggles) {
+        for (bool expected : {false, true}) {
+            ASSERT_TRUE(Tap(toggle.toggle));
+            EXPECT_EQ(Store().GetUserData().*toggle.flag, expected);
+            EXPECT_EQ(settings.ui->userData.*toggle.flag, expected);
+            EXPECT_EQ((settings.ui->*toggle.icon)->GetComponent<engine::Image>()->IsEnabled(), expected);
+        }
+    }
+    ASSERT_TRUE(Tap(settings.close));
+    EXPECT_FALSE(settings.ui->soundPanel->IsActiveSelf());
+}
+
+TEST_F(GameSceneTest, AWatchedVideoGrantsTheBoosterItsPanelAskedFor) {
+    Start();
+    FinishTutorial();
+    Entity(EntityType::PaddleWheel).SetOpen();  // the money booster is offered from here on
+    Run(3);                                     // a video has loaded
+
+    ASSERT_TRUE(Tap(game_.topBar.timeBooster));
+    ASSERT_TRUE(Tap(game_.boosters.watchTime));
+    Run(16);
+    EXPECT_GT(GlobalTimer::ostalosVremeni, 0);
+
+    Run(3);
+    const double money = Store().GetMoney();
+    ASSERT_TRUE(Tap(game_.topBar.moneyBooster));
+    EXPECT_EQ(game_.boosters.ui->moneyCaption->text, "to earn 50k $");
+    ASSERT_TRUE(Tap(game_.boosters.watchMoney));
+    Run(16);
+    EXPECT_GE(Store().GetMoney(), money + BoosterController::CalcMoneyByLevel(1));
+    EXPECT_GT(GlobalTimer::ostalosVremeniMoneyBoost, 0);
+}
+
+TEST_F(GameSceneTest, AnItemPlacedInAFurnaceIsThereAgainAfterARestart) {
+    Start();
+    SkipToSteel();
+    Run(3);
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kAlloysTab]));
+    ASSERT_TRUE(Tap(game_.sections[0].slots[0].choose));
+    ASSERT_TRUE(Tap(game_.lists[0].rows.at(EntityType::Steel)));
+    Run(2);
+    ASSERT_TRUE(FirstFurnace().GetChild(0).GetComponent<SmartMine>()->IsMining());
+    Quit();
+
+    Start();
+    Run(0.5f);
+    const engine::SceneObject& item = FirstFurnace().GetChild(0);
+    ASSERT_NE(item.GetComponent<Id>(), nullptr);
+    EXPECT_EQ(item.GetComponent<Id>()->GetEntityType(), EntityType::Steel);
+    EXPECT_TRUE(item.IsActiveSelf());
+    EXPECT_TRUE(item.GetComponent<SmartMine>()->IsMining());
+    EXPECT_TRUE(game_.sections[0].slots[0].remove->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_FALSE(game_.sections[0].slots[0].choose->GetSceneObject().IsActiveInHierarchy());
 }
 
 }  // namespace

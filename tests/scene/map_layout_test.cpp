@@ -22,7 +22,8 @@ EntityTemplateData Entity(EntityType type, EntityKind kind, std::vector<EntityTy
 
 TEST(MapLayout, PutsEveryNodeBelowWhatItNeedsAndNoTwoInOnePlace) {
     const Catalogue& catalogue = LoadGameContent(ShippedAssetDir()).content.catalogue;
-    const MapLayout layout = LayOutInventionMap(catalogue, 1000);
+    const engine::Vec2 view{1000, 1200};
+    const MapLayout layout = LayOutInventionMap(catalogue, view);
     std::set<std::pair<float, float>> places;
     std::size_t parentsWithNodes = 0;
     for (const EntityTemplateData& entity : catalogue.entities) {
@@ -32,8 +33,9 @@ TEST(MapLayout, PutsEveryNodeBelowWhatItNeedsAndNoTwoInOnePlace) {
             continue;
         }
         EXPECT_TRUE(places.emplace(node->position.x, node->position.y).second) << EntityTypeName(node->type);
-        EXPECT_LE(std::abs(node->position.x) + MapLayout::kColumnWidth / 2, layout.size.x / 2);
-        EXPECT_LE(std::abs(node->position.y) + MapLayout::kTierHeight / 2, layout.size.y / 2);
+        // Any node can be brought to the middle of the view with map all around it.
+        EXPECT_LE(std::abs(node->position.x) + view.x / 2, layout.size.x / 2 + 0.01f);
+        EXPECT_LE(std::abs(node->position.y) + view.y / 2, layout.size.y / 2 + 0.01f);
         for (EntityType parent : entity.parents) {
             parentsWithNodes += layout.Find(parent) != nullptr ? 1 : 0;
         }
@@ -54,9 +56,9 @@ TEST(MapLayout, CutsALoopInTheDataInsteadOfFollowingIt) {
     catalogue.entities = {Entity(EntityType::Steel, EntityKind::Alloy, {EntityType::Cutter}),
                           Entity(EntityType::Cutter, EntityKind::SimpleProduct, {EntityType::Steel}),
                           Entity(EntityType::Iron, EntityKind::Ore)};
-    const MapLayout layout = LayOutInventionMap(catalogue, 1000);
+    const MapLayout layout = LayOutInventionMap(catalogue, {1000, 1200});
     EXPECT_EQ(layout.nodes.size(), 2u);
-    EXPECT_EQ(layout.size.x, 1000);
+    EXPECT_EQ(layout.tiers, 2);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace testing_support {
 
 // A fresh folder named after the running test, removed again when the test ends.
@@ -15,6 +17,7 @@ class ScratchFolder {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = "industry_" + std::string(info->test_suite_name()) + "_" + info->name();
         std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests have slashes in their names
+        name += "_" + std::to_string(::getpid());           // two checkouts may run the same test at once
         path_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,5 +41,21 @@ inline std::vector<std::string> PlayingSounds(engine::Engine& engine) {
     }
     return names;
 }
+
+// Whether an effect with that clip name is playing now.
+inline bool IsPlaying(engine::Engine& engine, const std::string& clipName) {
+    const auto names = PlayingSounds(engine);
+    return std::find(names.begin(), names.end(), clipName) != names.end();
+}
+
+// A named-sounds manager for a test fixture: Played("open") tells whether that sound is playing.
+class SoundProbe {
+  public:
+    explicit SoundProbe(engine::Engine& engine) : engine_(engine) { MakeNamedSounds(engine); }
+    bool Played(const std::string& clipName) const { return IsPlaying(engine_, clipName); }
+
+  private:
+    engine::Engine& engine_;
+};
 
 }  // namespace testing_support

@@ -92,9 +92,12 @@ TEST_F(SdlAudioTest, DestroyedSourcesFallSilentAndFullChannelsDropSounds) {
     engine.Step(0.01f);
     EXPECT_EQ(Mix_Playing(channel), 0);
 
+    // One long clip for the whole crowd: under a sanitizer, making forty clips took long enough for
+    // the first sounds to end before the last began.
+    const AudioClipRef longTone = Tone(60);
     std::vector<AudioSource*> crowd;
     for (int i = 0; i < 40; ++i) {
-        crowd.push_back(&Source(Tone(5)));
+        crowd.push_back(&Source(longTone));
         crowd.back()->Play();
     }
     engine.Step(0.01f);

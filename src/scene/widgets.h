@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/grid_layout.h"
+#include "scene/ui_kit.h"
+
+// The pieces that several of the game's panels are made of.
+namespace game::widgets {
+
+// An image that only decorates: presses go through it to what it belongs to.
+engine::Image& Decor(engine::SceneObject& object);
+engine::Image& DecorNode(engine::Scene& scene, engine::SceneObject& parent, const std::string& name,
+                         const ui_kit::Place& place, engine::PictureRef picture,
+                         engine::Color color = engine::Color::White(), bool sliced = false);
+
+// A panel that lists its rows one under another and keeps its height to the rows it shows.
+engine::GridLayout& RowList(engine::SceneObject& panel, engine::Vec2 rowSize, float spacing,
+                            bool fitHeight = true);
+
+// Hours, minutes and seconds as "00:00:00", starting at left, in three labels.
+std::array<engine::TextLabel*, 3> Clock(engine::Scene& scene, engine::SceneObject& parent, float left,
+                                        float y, float fontSize, float fieldWidth);
+
+// A bar filled from the left as a cycle runs; returns its fill.
+engine::Image& ProgressBar(engine::Scene& scene, engine::SceneObject& parent, const ui_kit::Place& place);
+
+// The cross in the top right corner of a card or screen.
+engine::Button& CloseButton(engine::Scene& scene, engine::SceneObject& card,
+                            const std::string& name = "Close");
+
+// A cover over something still to be bought: a lock, a title, a hint and the price label.
+struct LockedCover {
+    engine::Button* button = nullptr;
+    engine::SceneObject* price = nullptr;
+};
+LockedCover MakeLockedCover(engine::Scene& scene, engine::SceneObject& parent, const std::string& title,
+                            const std::string& hint);
+
+}  // namespace game::widgets

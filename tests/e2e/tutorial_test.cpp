@@ -1,0 +1,130 @@
+// Plays the real game in a window through the tutorial's first stages from a script of taps, then reads
+// the save it left through the save inspector. Run under xvfb-run, which gives it a display.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/entity_type.h"
+#include "money_reckoning.h"
+#include "platform/sdl/input_script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::EntityType;
+
+constexpr float kFrameTime = 0.02f;
+constexpr float kSecondsAfterTheScript = 1.0f;
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+int ExitCode(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The script's last gesture ends, then the game runs on a little before --frames quits it.
+int FramesFor(const engine::sdl::ParsedInputScript& script) {
+    float end = 0;
+    for (const engine::sdl::ScriptAction& action : script.actions) {
+        end = std::max(end, action.time + action.duration);
+    }
+    return static_cast<int>(std::ceil((end + kSecondsAfterTheScript) / kFrameTime));
+}
+
+class TutorialInAWindow : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            GTEST_SKIP() << "no display: run under xvfb-run, as CTest does";
+        }
+        folder_ = fs::temp_directory_path() / ("industry_e2e_" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "data");
+    }
+    // Kept after a failure, to look at the log and the last frame.
+    void TearDown() override {
+        if (!HasFailure() && !IsSkipped()) {
+            fs::remove_all(folder_);
+        }
+    }
+
+    // In a sanitizer build the X11 and D-Bus libraries SDL loads keep allocations that the leak checker
+    // cannot place once they are unloaded, so the windowed game is not leak-checked.
+    int Play(const fs::path& script, int frames) const {
+        const std::string command =
+            "env ASAN_OPTIONS=detect_leaks=0 '" INDUSTRY "' --size 540x960 --fixed-dt " +
+            std::to_string(kFrameTime) + " --frames " + std::to_string(frames) + " --data-dir '" +
+            (folder_ / "data").string() + "' --input '" + script.string() + "' --screenshot '" +
+            (folder_ / "last.png").string() + "' 2> '" + (folder_ / "log.txt").string() + "'";
+        return ExitCode(std::system(command.c_str()));
+    }
+
+    nlohmann::json Inspect(int& exitCode) const {
+        const std::string command = "'" SAVE_INSPECTOR "' '" + (folder_ / "data" / "UserData.dat").string() +
+                                    "' > '" + (folder_ / "save.json").string() + "'";
+        exitCode = ExitCode(std::system(command.c_str()));
+        return nlohmann::json::parse(Slurp(folder_ / "save.json"), nullptr, false);
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(TutorialInAWindow, TheFirstThreeStagesLeaveTheirFlagsIronOpenAndTheMoneyTheTapsMake) {
+    const fs::path scriptPath = TUTORIAL_SCRIPT;
+    const std::string script = Slurp(scriptPath);
+    const engine::sdl::ParsedInputScript parsed = engine::sdl::ParseInputScript(script);
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    const int frames = FramesFor(parsed);
+
+    const game::GameContentLoad content = game::LoadGameContent(game::ShippedAssetDir());
+    ASSERT_TRUE(content.IsUsable());
+    const testing_support::Reckoning expected =
+        testing_support::Reckon(testing_support::ReadMoneyTaps(script), content.content, kFrameTime, frames);
+    for (const std::string& doubt : expected.doubts) {
+        ADD_FAILURE() << scriptPath.filename().string() << ": " << doubt;
+    }
+    ASSERT_TRUE(expected.ores.contains(EntityType::Iron)) << "the script never opens Iron";
+
+    ASSERT_EQ(Play(scriptPath, frames), 0) << Slurp(folder_ / "log.txt");
+    int inspected = -1;
+    nlohmann::json save = Inspect(inspected);
+    ASSERT_EQ(inspected, 0) << "the save inspector refused the save, kept in " << folder_;
+    ASSERT_TRUE(save.is_object());
+
+    for (const char* flag : {"learnStage0Finished", "learnStage1Finished", "learnStage2Finished"}) {
+        EXPECT_EQ(save[flag], true) << flag;
+    }
+    for (const char* flag : {"learnStage3Finished", "learnStage4Finished", "learnStage5Finished"}) {
+        EXPECT_EQ(save[flag], false) << flag;
+    }
+    EXPECT_NEAR(save["money"].get<double>(), expected.money, 1e-6);
+    EXPECT_EQ(save["entities"].size(), expected.ores.size()) << "only the opened ores are saved";
+    for (const auto& [type, ore] : expected.ores) {
+        const std::string name = game::EntityTypeName(type);
+        nlohmann::json& saved = save["entities"][name];
+        ASSERT_TRUE(saved.is_object()) << name << " is not in the save";
+        EXPECT_EQ(saved["isOpen"], true) << name;
+        EXPECT_EQ(saved["currentCount"], ore.count) << name;
+        EXPECT_EQ(saved["times"], ore.times) << name;
+        EXPECT_EQ(saved["minedCountPerCycle"], ore.minedCountPerCycle) << name;
+        EXPECT_FLOAT_EQ(saved["timePerCycle"].get<float>(), ore.timePerCycle) << name;
+    }
+}
+
+}  // namespace
