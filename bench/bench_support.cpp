@@ -44,8 +44,4 @@ void WriteSave(const DataFolder& folder, const game::UserData& record) {
     }
 }
 
-RunningGame::RunningGame(const DataFolder& folder)
-    : engine_(std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = folder.Path()})),
-      scene_(game::BuildGameScene(*engine_, ShippedContent())) {}
-
 }  // namespace bench

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 
 #include "content/game_content.h"
 #include "persistence/user_data.h"
-#include "platform/engine.h"
-#include "scene/game_scene.h"
 
 namespace bench {
 
@@ -30,18 +27,5 @@ class DataFolder {
 
 // Writes the record as the save file of the folder, as the game would.
 void WriteSave(const DataFolder& folder, const game::UserData& record);
-
-// The whole game started headless on the save in a folder, as the game's program starts it.
-class RunningGame {
-  public:
-    explicit RunningGame(const DataFolder& folder);
-
-    engine::Engine& GetEngine() { return *engine_; }
-    game::GameScene& GetScene() { return scene_; }
-
-  private:
-    std::unique_ptr<engine::Engine> engine_;
-    game::GameScene scene_;
-};
 
 }  // namespace bench

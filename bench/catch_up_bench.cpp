@@ -5,6 +5,7 @@
 #include "bench_support.h"
 #include "format/digit_utils.h"
 #include "simulation/full_game_record.h"
+#include "simulation/headless_game.h"
 
 namespace bench {
 namespace {
@@ -25,8 +26,8 @@ std::int64_t StockOfAll(const game::Storage& storage) {
 void CatchUp(benchmark::State& state, double secondsAway) {
     DataFolder folder;
     WriteSave(folder, game::MakeFullGameRecord(ShippedContent()));
-    RunningGame running(folder);
-    game::Storage& storage = *running.GetScene().storage;
+    game::HeadlessGame running(ShippedContent(), {.dataFolder = folder.Path()});
+    game::Storage& storage = running.GetStore();
     game::UserData record = game::MakeFullGameRecord(ShippedContent(), game::SlotFill::ShortestCycle);
     if (secondsAway > 0) {
         const auto ticks = static_cast<std::int64_t>(secondsAway * engine::DateTime::kTicksPerSecond);

@@ -10,6 +10,7 @@
 
 #include "bench_support.h"
 #include "simulation/full_game_record.h"
+#include "simulation/headless_game.h"
 
 namespace bench {
 namespace {
@@ -27,7 +28,7 @@ bool IsGameBehaviour(const engine::Behaviour& behaviour) {
 void StepFrames(benchmark::State& state, bool withGameBehaviours, bool coldCaches) {
     DataFolder folder;
     WriteSave(folder, game::MakeFullGameRecord(ShippedContent()));
-    RunningGame game(folder);
+    game::HeadlessGame game(ShippedContent(), {.dataFolder = folder.Path()});
     engine::Engine& running = game.GetEngine();
     running.RunFrames(kWarmUpFrames, kFrameTime);
     int active = 0;

@@ -10,6 +10,7 @@
 #include "persistence/user_data_nrbf.h"
 #include "platform/file_system.h"
 #include "simulation/full_game_record.h"
+#include "simulation/headless_game.h"
 
 namespace bench {
 namespace {
@@ -20,8 +21,9 @@ void StartUpScene(benchmark::State& state) {
     DataFolder folder;
     WriteSave(folder, game::MakeFullGameRecord(ShippedContent()));
     for (auto _ : state) {
-        std::optional<RunningGame> game(folder);
-        benchmark::DoNotOptimize(game->GetScene().storage->money);
+        std::optional<game::HeadlessGame> game(std::in_place, ShippedContent(),
+                                               game::HeadlessGame::Settings{.dataFolder = folder.Path()});
+        benchmark::DoNotOptimize(game->GetStore().money);
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
@@ -44,13 +46,13 @@ BENCHMARK(StartUpReadBytes)->Name("StartUp/ReadBytes")->Unit(benchmark::kMicrose
 // A finished game, for saving again and again.
 struct SavingGame {
     DataFolder folder;
-    std::optional<RunningGame> game;
+    std::optional<game::HeadlessGame> game;
 
     SavingGame() {
         WriteSave(folder, game::MakeFullGameRecord(ShippedContent()));
-        game.emplace(folder);
+        game.emplace(ShippedContent(), game::HeadlessGame::Settings{.dataFolder = folder.Path()});
     }
-    game::Storage& Store() { return *game->GetScene().storage; }
+    game::Storage& Store() { return game->GetStore(); }
 };
 
 // What every purchase and sale costs: the entities and the production into the record, the record
