@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build-bench) and runs them: every measure beside a floor measured in
-# the same run, then the windowed game under Xvfb. `./bench.sh --quick` runs each benchmark once.
+# the same run, then the windowed game against the widget demo under Xvfb. `./bench.sh --quick` runs
+# each benchmark once. docs/performance.md says what the figures mean.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -14,8 +15,11 @@ fi
 echo "== configuring build-bench"
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DINDUSTRY_BENCH=ON >/dev/null
 echo "== building"
-cmake --build build-bench -j"$(nproc)" --target industry_bench
-echo "== running the benchmarks (${repetitions} interleaved repetitions each; medians)"
+cmake --build build-bench -j"$(nproc)" --target industry_bench measure_window
 cd build-bench
+echo "== the benchmarks (${repetitions} interleaved repetitions each; medians)"
 ./bench/industry_bench --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true
+echo
+echo "== the windowed game under Xvfb"
+xvfb-run -a -s "-screen 0 1080x1920x24" ./bench/measure_window

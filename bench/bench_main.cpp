@@ -24,6 +24,8 @@ const Comparison kComparisons[] = {
     {"start-up: scene and store, finished game's save", "StartUp/Scene", "StartUp/ReadBytes"},
     {"full save", "Save/Full", "Save/RawWrite", 1.5},
     {"one frame of the whole game, headless", "Frame/Game", "Frame/EngineOnly", 0, 167},
+    {"the same, caches flushed before each frame", "Frame/GameColdCaches", "Frame/EngineOnlyColdCaches", 0,
+     167},
     {"catch-up at start-up, worst case", "CatchUp/Worst", "CatchUp/NothingOwed"},
 };
 

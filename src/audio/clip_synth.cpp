@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <complex>
 #include <cstdint>
 #include <string>
 
@@ -17,9 +16,20 @@ constexpr double kEdgeFade = 0.005;  // seconds faded at both ends so nothing cl
 
 enum class Wave { Sine, Triangle, Soft, Noise };
 
+// A point on the unit circle, turned by plain multiplies (std::complex's checks for infinities cost
+// more than the turn itself).
+struct Turn {
+    double cos = 1;
+    double sin = 0;
+
+    Turn operator*(const Turn& other) const {
+        return {cos * other.cos - sin * other.sin, cos * other.sin + sin * other.cos};
+    }
+};
+
 // One note's waveform, sample by sample; the phase advances before each sample. A sine held at one
-// pitch turns by a complex multiply a sample instead of calling sin: the music has millions of samples
-// to make while the game starts.
+// pitch turns by a multiply a sample instead of calling sin: the music has millions of samples to make
+// while the game starts.
 class Voice {
   public:
     Voice(Wave wave, double cyclesPerSample, double glidePerSample)
@@ -27,17 +37,17 @@ class Voice {
           increment_(cyclesPerSample),
           glide_(glidePerSample),
           turns_(glidePerSample == 1.0 && (wave == Wave::Sine || wave == Wave::Soft)),
-          step_(std::polar(1.0, kTwoPi * cyclesPerSample)) {}
+          step_{std::cos(kTwoPi * cyclesPerSample), std::sin(kTwoPi * cyclesPerSample)} {}
 
     double Next(std::uint32_t& noise) {
         if (turns_) {
-            at_ *= step_;
+            at_ = at_ * step_;
             if (wave_ == Wave::Sine) {
-                return at_.imag();
+                return at_.sin;
             }
-            const std::complex<double> twice = at_ * at_;
-            const std::complex<double> thrice = twice * at_;
-            return at_.imag() + thrice.imag() / 3 + (thrice * twice).imag() / 5;
+            const Turn twice = at_ * at_;
+            const Turn thrice = twice * at_;
+            return at_.sin + thrice.sin / 3 + (thrice * twice).sin / 5;
         }
         phase_ += increment_;
         increment_ *= glide_;
@@ -62,8 +72,8 @@ class Voice {
     double increment_;
     double glide_;
     bool turns_;
-    std::complex<double> step_;
-    std::complex<double> at_{1.0, 0.0};
+    Turn step_;
+    Turn at_;
 };
 
 // Float samples being mixed, turned into a clip at the end.
@@ -86,11 +96,15 @@ class Track {
             endFrequency > 0 ? std::pow(endFrequency / frequency, 1.0 / (duration * rate_)) : 1.0;
         const double decayStep = decay > 0 ? std::exp(-1.0 / (decay * rate_)) : 1.0;
         Voice voice(wave, frequency / rate_, glide);
-        double decayGain = 1;
+        const double attackPerSample = 1.0 / (attack * rate_);
+        const double releasePerSample = 1.0 / (release * rate_);
+        const double end = duration * rate_;
+        double decayGain = amplitude;
         for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
-            const double t = static_cast<double>(i) / rate_;
-            const double envelope = std::min(1.0, t / attack) * std::min(1.0, (duration - t) / release);
-            samples_[first + i] += amplitude * envelope * decayGain * voice.Next(noise_);
+            const auto at = static_cast<double>(i);
+            const double envelope =
+                std::min(1.0, at * attackPerSample) * std::min(1.0, (end - at) * releasePerSample);
+            samples_[first + i] += envelope * decayGain * voice.Next(noise_);
             decayGain *= decayStep;
         }
     }
@@ -112,7 +126,9 @@ class Track {
         clip->samples.reserve(samples_.size());
         const double gain = peak > 0 ? kPeak * 32767.0 / peak : 0;
         for (double s : samples_) {
-            clip->samples.push_back(static_cast<std::int16_t>(std::lround(s * gain)));
+            // Halves away from zero, as lround does, without its call per sample.
+            const double scaled = s * gain;
+            clip->samples.push_back(static_cast<std::int16_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5));
         }
         clip->lengthSeconds = static_cast<float>(Length());
         return clip;

@@ -78,7 +78,11 @@ void InventionUIManager::SetChildrenTransparency(engine::SceneObject* parentObje
     if (parentObject == nullptr) {
         return;
     }
-    for (engine::Graphic* graphic : parentObject->GetComponentsInChildren<engine::Graphic>(true)) {
+    if (parentObject != graphicsOf_) {
+        graphics_ = parentObject->GetComponentsInChildren<engine::Graphic>(true);
+        graphicsOf_ = parentObject;
+    }
+    for (engine::Graphic* graphic : graphics_) {
         SetAlpha(graphic, alpha);
     }
 }

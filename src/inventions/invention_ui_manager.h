@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/base_entity.h"
 #include "platform/behaviour.h"
 #include "platform/scene_object.h"
@@ -30,14 +32,22 @@ class InventionUIManager : public engine::Behaviour {
         visitor(price);
         visitor(invention);
         visitor(targetImage);
+        visitor(graphicsOf_);
+        visitor(graphics_);
     }
 
     void SetGrayscale(bool isGrayscale);
-    static void SetChildrenTransparency(engine::SceneObject* parentObject, float alpha);
+    // Every image and text label on parentObject and below it, hidden ones included. They are found
+    // once per parent: a node's button is built with it and keeps its parts, and walking it for every
+    // node each frame was the costliest step of a frame.
+    void SetChildrenTransparency(engine::SceneObject* parentObject, float alpha);
     static void SetAlpha(engine::Graphic* image, float alpha);
 
   private:
     void Initialize();
+
+    engine::SceneObject* graphicsOf_ = nullptr;
+    std::vector<engine::Graphic*> graphics_;
 };
 
 }  // namespace game

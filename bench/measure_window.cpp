@@ -1,0 +1,180 @@
+// Runs the windowed game on a finished game's save and, as its floor, the widget demo in the same
+// window, on the display it is given (bench.sh starts Xvfb), and prints frame times, cold start and
+// peak memory. Each program measures its frames itself (--frame-stats); peak memory and the start time
+// come from here, the parent.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "platform/log.h"
+#include "simulation/full_game_record.h"
+
+namespace bench {
+namespace {
+
+constexpr int kFrames = 600;
+constexpr int kColdStarts = 5;
+const char* const kWindow[] = {"--size", "540x960", "--fixed-dt", "0.0166667"};
+
+struct Run {
+    bool ok = false;
+    std::int64_t peakKiB = 0;
+    std::map<std::string, double> stats;  // what --frame-stats wrote
+    double coldStartMs = 0;               // from the launch to the first presented frame
+};
+
+std::int64_t NowMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::map<std::string, double> ReadStats(const std::filesystem::path& path) {
+    std::map<std::string, double> stats;
+    std::ifstream file(path);
+    std::string name;
+    double value = 0;
+    while (file >> name >> value) {
+        stats[name] = value;
+    }
+    return stats;
+}
+
+// Starts the program with its output thrown away and waits for it.
+Run Launch(std::vector<std::string> args, const std::filesystem::path& statsFile) {
+    if (!statsFile.empty()) {
+        std::filesystem::remove(statsFile);
+        args.insert(args.end(), {"--frame-stats", statsFile.string()});
+    }
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    const std::int64_t launched = NowMicroseconds();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Run run;
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) {
+        return run;
+    }
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakKiB = usage.ru_maxrss;
+    if (!statsFile.empty()) {
+        run.stats = ReadStats(statsFile);
+        if (run.stats.contains("first_frame_unix_us")) {
+            run.coldStartMs = (run.stats["first_frame_unix_us"] - static_cast<double>(launched)) / 1000.0;
+        }
+    }
+    return run;
+}
+
+std::vector<std::string> Windowed(const char* program, const DataFolder& folder, int frames) {
+    std::vector<std::string> args{program};
+    args.insert(args.end(), std::begin(kWindow), std::end(kWindow));
+    args.insert(args.end(), {"--frames", std::to_string(frames), "--data-dir", folder.Path().string()});
+    return args;
+}
+
+double MedianColdStart(const char* program, const DataFolder& folder) {
+    std::vector<double> starts;
+    for (int i = 0; i < kColdStarts; ++i) {
+        const Run run = Launch(Windowed(program, folder, 1), folder.Path() / "start.txt");
+        if (run.ok && run.coldStartMs > 0) {
+            starts.push_back(run.coldStartMs);
+        }
+    }
+    if (starts.empty()) {
+        return 0;
+    }
+    std::sort(starts.begin(), starts.end());
+    return starts[starts.size() / 2];
+}
+
+void Row(const char* measure, double game, double floor, const char* unit, double target) {
+    std::string verdict = "-";
+    if (target > 0) {
+        char text[48];
+        std::snprintf(text, sizeof text, "< %g %s: %s", target, unit, game < target ? "met" : "MISSED");
+        verdict = text;
+    }
+    if (floor > 0) {
+        std::printf("%-40s %10.2f %-3s %10.2f %-3s %7.2fx  %s\n", measure, game, unit, floor, unit,
+                    game / floor, verdict.c_str());
+    } else {
+        std::printf("%-40s %10.2f %-3s %14s %8s  %s\n", measure, game, unit, "-", "-", verdict.c_str());
+    }
+}
+
+int Measure() {
+    if (std::getenv("DISPLAY") == nullptr) {
+        std::fprintf(stderr, "measure_window needs a display: run it under xvfb-run, as bench.sh does\n");
+        return 1;
+    }
+    // The frame's work without the wait for the display's refresh, and the mixer running as on a phone.
+    setenv("SDL_RENDER_VSYNC", "0", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Log::SetEcho(false);
+    DataFolder gameFolder;
+    DataFolder demoFolder;
+    WriteSave(gameFolder, game::MakeFullGameRecord(ShippedContent()));
+
+    std::printf("== the game on a finished game's save and the widget demo, %d frames each\n", kFrames);
+    const Run game = Launch(Windowed(GAME, gameFolder, kFrames), gameFolder.Path() / "stats.txt");
+    const Run demo = Launch(Windowed(DEMO, demoFolder, kFrames), demoFolder.Path() / "stats.txt");
+    const auto ran = [](const Run& run) {
+        return run.ok && run.stats.contains("frames") && run.stats.at("frames") == kFrames;
+    };
+    if (!ran(game) || !ran(demo)) {
+        std::fprintf(stderr, "a windowed run failed (game %s, demo %s)\n", ran(game) ? "ran" : "failed",
+                     ran(demo) ? "ran" : "failed");
+        return 1;
+    }
+    std::printf("== %d cold starts of each\n", kColdStarts);
+    const double gameStart = MedianColdStart(GAME, gameFolder);
+    const double demoStart = MedianColdStart(DEMO, demoFolder);
+    const Run headless = Launch(
+        {GAME, "--headless", "--frames", std::to_string(kFrames), "--data-dir", gameFolder.Path().string()},
+        {});
+
+    const auto ms = [](const Run& run, const char* name) { return run.stats.at(name) / 1000.0; };
+    const auto us = [](const Run& run, const char* name) { return run.stats.at(name); };
+    std::printf("\n%-40s %14s %14s %8s  %s\n", "windowed, 540x960 under Xvfb", "game", "widget demo", "ratio",
+                "target");
+    Row("frame's work, median", ms(game, "frame_median_us"), ms(demo, "frame_median_us"), "ms", 0);
+    Row("frame's work, 99th percentile", ms(game, "frame_p99_us"), ms(demo, "frame_p99_us"), "ms", 0);
+    Row("game logic (engine step), median", us(game, "step_median_us"), us(demo, "step_median_us"), "us",
+        167);
+    Row("game logic (engine step), 99th pct.", us(game, "step_p99_us"), us(demo, "step_p99_us"), "us", 0);
+    Row("cold start to the first frame, median", gameStart, demoStart, "ms", 200);
+    Row("peak memory, windowed", static_cast<double>(game.peakKiB) / 1024,
+        static_cast<double>(demo.peakKiB) / 1024, "MiB", 0);
+    Row("peak memory, headless", static_cast<double>(headless.peakKiB) / 1024, 0, "MiB", 64);
+    return 0;
+}
+
+}  // namespace
+}  // namespace bench
+
+int main() {
+    return bench::Measure();
+}
