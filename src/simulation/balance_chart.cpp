@@ -20,7 +20,7 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr float kLeft = 110;
 constexpr float kRight = kWidth - 90;
-constexpr float kTop = 90;
+constexpr float kTop = 110;
 constexpr float kBottom = kHeight - 80;
 constexpr int kTextScale = 2;
 

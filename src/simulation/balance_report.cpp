@@ -55,7 +55,7 @@ double IncomeBefore(const BalanceRecord& record, double seconds) {
 }
 
 std::string Worth(double reward, double income) {
-    return income > 0 ? Format("%.0f min", reward / income / 60) : std::string("-");
+    return income > 0 ? Format("%.1f min", reward / income / 60) : std::string("-");
 }
 
 void AddRewards(std::string& report, const BalanceRecord& record) {

@@ -39,28 +39,21 @@ constexpr std::array<Glyph, 26> kLetters{{
     {0x11, 0x11, 0x11, 0x0A, 0x04, 0x04, 0x04}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F},
 }};
 
-Glyph SignGlyph(char c) {
-    switch (c) {
-        case '.':
-            return {0, 0, 0, 0, 0, 0x0C, 0x0C};
-        case ',':
-            return {0, 0, 0, 0, 0x0C, 0x04, 0x08};
-        case '-':
-            return {0, 0, 0, 0x1F, 0, 0, 0};
-        case ':':
-            return {0, 0x0C, 0x0C, 0, 0x0C, 0x0C, 0};
-        case '/':
-            return {0, 0x01, 0x02, 0x04, 0x08, 0x10, 0};
-        case '(':
-            return {0x02, 0x04, 0x08, 0x08, 0x08, 0x04, 0x02};
-        case ')':
-            return {0x08, 0x04, 0x02, 0x02, 0x02, 0x04, 0x08};
-        case '$':
-            return {0x04, 0x0F, 0x14, 0x0E, 0x05, 0x1E, 0x04};
-        default:
-            return {};
-    }
-}
+struct Sign {
+    char c;
+    Glyph glyph;
+};
+
+constexpr std::array<Sign, 8> kSigns{{
+    {'.', {0, 0, 0, 0, 0, 0x0C, 0x0C}},
+    {',', {0, 0, 0, 0, 0x0C, 0x04, 0x08}},
+    {'-', {0, 0, 0, 0x1F, 0, 0, 0}},
+    {':', {0, 0x0C, 0x0C, 0, 0x0C, 0x0C, 0}},
+    {'/', {0, 0x01, 0x02, 0x04, 0x08, 0x10, 0}},
+    {'(', {0x02, 0x04, 0x08, 0x08, 0x08, 0x04, 0x02}},
+    {')', {0x08, 0x04, 0x02, 0x02, 0x02, 0x04, 0x08}},
+    {'$', {0x04, 0x0F, 0x14, 0x0E, 0x05, 0x1E, 0x04}},
+}};
 
 Glyph GlyphOf(char c) {
     if (c >= '0' && c <= '9') {
@@ -72,7 +65,12 @@ Glyph GlyphOf(char c) {
     if (c >= 'A' && c <= 'Z') {
         return kLetters[static_cast<std::size_t>(c - 'A')];
     }
-    return SignGlyph(c);
+    for (const Sign& sign : kSigns) {
+        if (sign.c == c) {
+            return sign.glyph;
+        }
+    }
+    return {};
 }
 
 // One blank column between letters.
