@@ -162,10 +162,10 @@ OreList BuildOreList(engine::Scene& scene, engine::SceneObject& panel, const Gam
         list.rows[ore->entityType] =
             MakeRow(scene, panel, *ore, content.settings.FindOreRow(ore->entityType));
     }
-    auto& chain = panel.AddComponent<ItemManager>();
+    list.list = &panel.AddComponent<ItemManager>();
     if (!ores.empty()) {
         list.head = ores.front()->entityType;
-        chain.firstEntityType = list.head;
+        list.list->firstEntityType = list.head;
     }
     return list;
 }

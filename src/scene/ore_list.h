@@ -6,6 +6,7 @@
 #include "content/game_content.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
+#include "production/item_manager.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ struct OreList {
         engine::Button* upgrade = nullptr;
         engine::Button* open = nullptr;
     };
+    ItemManager* list = nullptr;  // the ore chain's list, under which every row lives
     std::map<EntityType, Row> rows;
     EntityType head = EntityType::None;  // the first ore of the chain
 };

@@ -1,217 +1,373 @@
 #include "simulation/greedy_player.h"
 
 #include <algorithm>
-#include <vector>
+#include <cmath>
+#include <limits>
+#include <string>
 
-#include "market/slider_controller.h"
-#include "platform/ui/rect_transform.h"
-#include "production/factory_item.h"
-#include "production/incrementor.h"
-#include "production/mining_ore_item.h"
+#include "platform/log.h"
 
 namespace game {
 
 namespace {
 
-// Stock kept back from sale for the factories; finished products are kept back not at all.
-constexpr std::int32_t kReserve = 50;
-// Less than this over the reserve is not worth the taps.
-constexpr std::int32_t kSmallestSale = 20;
-constexpr std::size_t kSalesPerRound = 2;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+// A player taps a few times a frame at most.
+constexpr int kMaxPurchasesPerStep = 4;
+// Upgrades change what the slots are best filled with, so the slots are looked at again now and then.
+constexpr double kReplanSeconds = 300;
+// Rows and nodes come onto the screen a frame after what opens them, so the offers are looked at again
+// now and then even when nothing was bought.
+constexpr double kReviewSeconds = 10;
+// Each consumer of an ingredient keeps two batches of it in stock, so a sale never starves a slot.
+constexpr double kBatchesKeptBack = 2;
 
-bool Shown(const engine::Button* button) {
-    return button != nullptr && button->GetSceneObject().IsActiveInHierarchy();
-}
-
-std::optional<MarketKind> MarketKindOf(EntityKind kind) {
-    switch (kind) {
-        case EntityKind::Ore:
-            return kOreKind;
-        case EntityKind::Alloy:
-            return kAlloyKind;
-        case EntityKind::SimpleProduct:
-            return kSimpleKind;
-        case EntityKind::SmartProduct:
-            return kSmartKind;
-        case EntityKind::Invention:
-            break;
-    }
-    return std::nullopt;
+double Now(const Storage& storage) {
+    return storage.GetSceneObject().GetScene().GetClock().PreciseTime();
 }
 
 }  // namespace
 
-void GreedyPlayer::PlayRound() {
-    if (FollowTutorial()) {
-        return;
+GreedyPlayer::GreedyPlayer(const GameScene& game, const GameContent& content)
+    : game_(game),
+      catalogue_(content.catalogue),
+      controls_(game, content.catalogue),
+      model_(content.catalogue),
+      reserve_(content.catalogue.entities.size(), 0) {
+    for (const EntityTemplateData& entity : catalogue_.entities) {
+        live_.push_back(entity.kind != EntityKind::Invention ? game.storage->GetEntity(entity.entityType)
+                                                             : nullptr);
     }
-    SellSurplus();
-    if (const auto offer = CheapestOffer(); offer && offer->price <= game_.GetStore().GetMoney()) {
-        const double before = game_.GetStore().GetMoney();
-        if (Tap(offer->button, offer->tab) && game_.GetStore().GetMoney() < before) {
-            ++purchases_;
-        }
-    }
-    FillEmptySlots();
 }
 
-bool GreedyPlayer::FollowTutorial() {
-    const GameScene& scene = game_.GetScene();
-    if (scene.tutorial.fader == nullptr || !scene.tutorial.fader->IsActiveInHierarchy()) {
-        return false;
-    }
-    // The fader takes every touch but the lifted button's; a step that waits for stock or money lifts none.
-    for (engine::Button* button : scene.watched) {
-        if (Reachable(button) && Press(button)) {
+int GreedyPlayer::Step() {
+    controls_.DismissInfoPanel();
+    const double now = Now(*game_.storage);
+    planStale_ = planStale_ || now - plannedAt_ >= kReplanSeconds;
+    reviewStale_ = reviewStale_ || lookAgain_ || now - reviewedAt_ >= kReviewSeconds;
+    lookAgain_ = false;
+    int purchases = 0;
+    while (purchases < kMaxPurchasesPerStep) {
+        if (reviewStale_ || planStale_) {
+            Review();
+        }
+        const Offer* offer = Choose(Wealth());
+        if (offer == nullptr) {
             break;
         }
+        // Buying reviews the offers, so the chosen one is kept by value.
+        const Offer chosen = *offer;
+        if (!Buy(chosen)) {
+            break;
+        }
+        ++purchases;
     }
-    return true;
+    return purchases;
 }
 
-bool GreedyPlayer::Reachable(const engine::Button* button) const {
-    const engine::RectTransform* rect = Shown(button) ? button->GetSceneObject().GetRectTransform() : nullptr;
-    if (rect == nullptr) {
-        return false;
+double GreedyPlayer::SecondsToNextPurchase() {
+    if (reviewStale_ || planStale_) {
+        Review();
     }
-    const auto corners = rect->GetWorldCorners();
-    const engine::Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    const engine::SceneObject* hit = game_.GetEngine().GetPointerRouter().HitTest(centre);
-    return hit != nullptr &&
-           (hit == &button->GetSceneObject() || hit->IsDescendantOf(button->GetSceneObject()));
-}
-
-bool GreedyPlayer::Press(engine::Button* button) {
-    if (!Shown(button) || !button->IsInteractableInHierarchy()) {
-        return false;
+    const double wealth = Wealth();
+    if (Choose(wealth) != nullptr) {
+        return 0;
     }
-    button->Press();
-    game_.Step();
-    return true;
+    double next = hasGoal_ ? goal_.price : kNever;
+    for (const Offer& offer : offers_) {
+        // Whether the offer will still pay by the time the money is there.
+        const double horizon = hasGoal_ ? (goal_.price - offer.price) / income_ : kNever;
+        if (offer.gain > 0 && offer.price / offer.gain < horizon) {
+            next = std::min(next, offer.price);
+        }
+    }
+    return income_ > 0 ? std::max(0.0, next - wealth) / income_ : kNever;
 }
 
-bool GreedyPlayer::Tap(engine::Button* button, int tab) {
-    Press(game_.GetScene().tabs.buttons[static_cast<std::size_t>(tab)]);
-    return Press(button);
+void GreedyPlayer::Review() {
+    UpdateOreRates();
+    if (planStale_) {
+        PlanSlots();
+        FillSlots();
+        planStale_ = false;
+        plannedAt_ = Now(*game_.storage);
+    }
+    income_ = model_.Income(Plan());
+    reviewStale_ = false;
+    reviewedAt_ = Now(*game_.storage);
+    FindGoal();
+    PriceOffers();
 }
 
-void GreedyPlayer::SellSurplus() {
-    const GameScene& scene = game_.GetScene();
-    const Catalogue& catalogue = game_.GetContent().catalogue;
-    struct Surplus {
-        EntityType type;
-        MarketKind kind;
-        std::int32_t count;
-        double value;
-    };
-    std::vector<Surplus> surpluses;
-    for (const auto& [type, row] : scene.market.rows) {
-        const EntityTemplateData* data = catalogue.Find(type);
-        const BaseEntity* entity = game_.GetStore().GetEntity(type);
-        const auto kind = data != nullptr ? MarketKindOf(data->kind) : std::nullopt;
-        if (entity == nullptr || !entity->IsOpen() || !kind) {
+void GreedyPlayer::UpdateOreRates() {
+    for (const EntityTemplateData& entity : catalogue_.entities) {
+        if (entity.kind != EntityKind::Ore) {
             continue;
         }
-        const std::int32_t reserve = data->kind == EntityKind::SmartProduct ? 0 : kReserve;
-        const std::int32_t count = entity->GetCurrentCount() - reserve;
-        if (count >= kSmallestSale) {
-            surpluses.push_back(
-                {type, *kind, count, static_cast<double>(count) * static_cast<double>(entity->GetPrice())});
-        }
-    }
-    // The dearest few: every sale is a save, and a player does not sell everything every minute.
-    std::sort(surpluses.begin(), surpluses.end(),
-              [](const Surplus& a, const Surplus& b) { return a.value > b.value; });
-    for (std::size_t i = 0; i < surpluses.size() && i < kSalesPerRound; ++i) {
-        Tap(scene.market.kinds[surpluses[i].kind], kMarketTab);
-        sales_ +=
-            Sell(surpluses[i].type, *scene.market.rows.at(surpluses[i].type), surpluses[i].count) ? 1 : 0;
+        const BaseEntity* ore = game_.storage->GetEntity(entity.entityType);
+        const bool mining = ore != nullptr && ore->IsOpen() && ore->timePerCycle > 0;
+        model_.SetOreRate(entity.entityType, mining ? ore->minedCountPerCycle / ore->timePerCycle : 0.0);
     }
 }
 
-bool GreedyPlayer::Sell(EntityType type, engine::Button& row, std::int32_t count) {
-    const GameScene& scene = game_.GetScene();
-    const BaseEntity* entity = game_.GetStore().GetEntity(type);
-    if (!Press(&row) || scene.sellStrip.slider->entity != entity) {
-        return false;
+std::vector<EntityType> GreedyPlayer::Plan() const {
+    std::vector<EntityType> placed;
+    for (const auto& line : plan_) {
+        placed.insert(placed.end(), line.begin(), line.end());
     }
-    // The handle dragged to the count: a whole number on a slider of units, else a part of the stock.
-    engine::Slider* slider = scene.sellStrip.slider->slider;
-    const std::int32_t stock = entity->GetCurrentCount();
-    slider->SetValue(slider->GetWholeNumbers() ? static_cast<float>(count)
-                                               : static_cast<float>(count) / static_cast<float>(stock));
-    const std::int32_t before = entity->GetCurrentCount();
-    return Press(scene.sellStrip.sell) && entity->GetCurrentCount() < before;
+    return placed;
 }
 
-std::optional<GreedyPlayer::Offer> GreedyPlayer::CheapestOffer() const {
-    const GameScene& scene = game_.GetScene();
-    const Storage& store = game_.GetStore();
-    std::optional<Offer> cheapest;
-    // Only what a finger can get at: the tab usable (sections open up as the content does) and the button
-    // too, once its panel shows.
-    const auto consider = [&](engine::Button* button, int tab, double price) {
-        const engine::Button* tabButton = scene.tabs.buttons[static_cast<std::size_t>(tab)];
-        if (Shown(button) && button->IsInteractable() && tabButton->IsInteractableInHierarchy() &&
-            (!cheapest || price < cheapest->price)) {
-            cheapest = Offer{button, tab, price};
+void GreedyPlayer::PlanSlots() {
+    std::array<std::size_t, 3> free{};
+    std::array<std::vector<EntityType>, 3> open;
+    for (std::size_t line = 0; line < plan_.size(); ++line) {
+        plan_[line].clear();
+        for (std::size_t slot = 0; slot < controls_.SlotCount(line); ++slot) {
+            free[line] += controls_.IsSlotOpen(line, slot) ? 1 : 0;
         }
-    };
-    for (const auto& [type, node] : scene.map.nodes) {
-        const BaseEntity* entity = store.GetEntity(type);
-        // The node's look makes its button usable once it is ready to be bought.
-        if (entity != nullptr && !entity->IsOpen() && node->IsInteractable()) {
-            consider(node, kMapTab, entity->GetOpenPrice());
-        }
-    }
-    for (const auto& [type, row] : scene.ores.rows) {
-        const BaseEntity* ore = store.GetEntity(type);
-        if (ore != nullptr && !ore->IsOpen()) {
-            consider(row.open, kOresTab, ore->GetOpenPrice());
-        } else if (auto* item = Shown(row.upgrade)
-                                    ? row.upgrade->GetSceneObject().GetComponentInParent<MiningOreItem>()
-                                    : nullptr;
-                   item != nullptr && item->incrementor != nullptr && item->incrementor->entity != nullptr) {
-            consider(row.upgrade, kOresTab, item->incrementor->CalculatePrice(true));
-        }
-    }
-    for (std::size_t line = 0; line < scene.sections.size(); ++line) {
-        const int tab = FactoryLineLooks()[line].tab;
-        for (const FactorySection::Slot& slot : scene.sections[line].slots) {
-            if (const auto* factory = Shown(slot.open)
-                                          ? slot.open->GetSceneObject().GetComponentInParent<FactoryItem>()
-                                          : nullptr) {
-                consider(slot.open, tab, factory->openPrice);
+        for (const EntityTemplateData& entity : catalogue_.entities) {
+            if (entity.kind == FactoryLineLooks()[line].makes && game_.storage->IsOpen(entity.entityType)) {
+                open[line].push_back(entity.entityType);
             }
         }
     }
-    return cheapest;
-}
-
-void GreedyPlayer::FillEmptySlots() {
-    const GameScene& scene = game_.GetScene();
-    for (std::size_t line = 0; line < scene.sections.size(); ++line) {
-        const int tab = FactoryLineLooks()[line].tab;
-        for (const FactorySection::Slot& slot : scene.sections[line].slots) {
-            if (!Shown(slot.choose) || !Tap(slot.choose, tab)) {
-                continue;
-            }
-            // The chooser opened the line's list; the dearest product on it goes into the slot.
-            engine::Button* dearest = nullptr;
-            double dearestPrice = -1;
-            for (const auto& [type, row] : scene.lists[line].rows) {
-                const BaseEntity* product = game_.GetStore().GetEntity(type);
-                if (product != nullptr && Shown(row) && row->IsInteractableInHierarchy() &&
-                    static_cast<double>(product->GetPrice()) > dearestPrice) {
-                    dearest = row;
-                    dearestPrice = static_cast<double>(product->GetPrice());
+    // One slot at a time, the item that adds the most to the income as things stand.
+    std::vector<EntityType> placed;
+    for (;;) {
+        const double base = model_.Income(placed);
+        double bestGain = 0;
+        std::size_t bestLine = plan_.size();
+        EntityType bestItem = EntityType::None;
+        for (std::size_t line = 0; line < plan_.size(); ++line) {
+            for (std::size_t k = 0; free[line] > 0 && k < open[line].size(); ++k) {
+                placed.push_back(open[line][k]);
+                const double gain = model_.Income(placed) - base;
+                placed.pop_back();
+                if (gain > bestGain * (1 + 1e-9)) {
+                    bestGain = gain;
+                    bestLine = line;
+                    bestItem = open[line][k];
                 }
             }
-            if (!Press(dearest)) {
-                Press(scene.lists[line].back);
+        }
+        if (bestLine == plan_.size()) {
+            break;
+        }
+        plan_[bestLine].push_back(bestItem);
+        placed.push_back(bestItem);
+        --free[bestLine];
+    }
+
+    std::fill(reserve_.begin(), reserve_.end(), 0);
+    for (std::size_t i = 0; i < catalogue_.entities.size(); ++i) {
+        for (EntityType item : placed) {
+            const EntityTemplateData* recipe = catalogue_.Find(item);
+            for (std::size_t k = 0;
+                 recipe != nullptr && k < recipe->ingredients.size() && k < recipe->ingredientCount.size();
+                 ++k) {
+                if (recipe->ingredients[k] == catalogue_.entities[i].entityType) {
+                    reserve_[i] += kBatchesKeptBack * recipe->ingredientCount[k];
+                }
             }
         }
     }
+}
+
+void GreedyPlayer::FillSlots() {
+    for (std::size_t line = 0; line < plan_.size(); ++line) {
+        std::vector<EntityType> wanted = plan_[line];
+        std::vector<std::size_t> changing;
+        for (std::size_t slot = 0; slot < controls_.SlotCount(line); ++slot) {
+            if (!controls_.IsSlotOpen(line, slot)) {
+                continue;
+            }
+            auto kept = std::find(wanted.begin(), wanted.end(), controls_.PlacedIn(line, slot));
+            if (kept != wanted.end()) {
+                wanted.erase(kept);
+            } else {
+                changing.push_back(slot);
+            }
+        }
+        for (std::size_t slot : changing) {
+            if (!wanted.empty()) {
+                if (!controls_.Place(line, slot, wanted.back())) {
+                    Refused("placing", wanted.back());
+                }
+                wanted.pop_back();
+            } else if (controls_.PlacedIn(line, slot) != EntityType::None && !controls_.Empty(line, slot)) {
+                Refused("emptying a slot of", controls_.PlacedIn(line, slot));
+            }
+        }
+    }
+}
+
+void GreedyPlayer::FindGoal() {
+    hasGoal_ = false;
+    const auto consider = [this](Kind kind, EntityType type) {
+        const BaseEntity* entity = game_.storage->GetEntity(type);
+        if (entity != nullptr && (!hasGoal_ || entity->GetOpenPrice() < goal_.price)) {
+            goal_ = Offer{.kind = kind, .type = type, .price = entity->GetOpenPrice()};
+            hasGoal_ = true;
+        }
+    };
+    if (const EntityType ore = controls_.NextOre(); ore != EntityType::None) {
+        consider(Kind::OpenOre, ore);
+    }
+    for (EntityType node : controls_.ReadyNodes()) {
+        consider(Kind::BuyOnMap, node);
+    }
+}
+
+double GreedyPlayer::SlotGain(std::size_t line) const {
+    std::vector<EntityType> placed = Plan();
+    double best = 0;
+    for (const EntityTemplateData& entity : catalogue_.entities) {
+        if (entity.kind == FactoryLineLooks()[line].makes && game_.storage->IsOpen(entity.entityType)) {
+            placed.push_back(entity.entityType);
+            best = std::max(best, model_.Income(placed) - income_);
+            placed.pop_back();
+        }
+    }
+    return best;
+}
+
+void GreedyPlayer::PriceOffers() {
+    offers_.clear();
+    const std::vector<EntityType> placed = Plan();
+    for (const EntityTemplateData& entity : catalogue_.entities) {
+        if (entity.kind != EntityKind::Ore || !game_.storage->IsOpen(entity.entityType)) {
+            continue;
+        }
+        const auto quote = controls_.QuoteUpgrade(entity.entityType);
+        if (!quote) {
+            // Its row is not on the screen yet.
+            reviewStale_ = true;
+            continue;
+        }
+        const double now = model_.OreRate(entity.entityType);
+        model_.SetOreRate(entity.entityType, quote->speedAfter);
+        const double gain = model_.Income(placed) - income_;
+        model_.SetOreRate(entity.entityType, now);
+        offers_.push_back(
+            {.kind = Kind::UpgradeOre, .type = entity.entityType, .price = quote->price, .gain = gain});
+    }
+    for (std::size_t line = 0; line < plan_.size(); ++line) {
+        const std::size_t slot = controls_.NextClosedSlot(line);
+        if (slot < controls_.SlotCount(line)) {
+            offers_.push_back({.kind = Kind::OpenSlot,
+                               .line = line,
+                               .slot = slot,
+                               .price = controls_.SlotOpenPrice(line, slot),
+                               .gain = SlotGain(line)});
+        }
+    }
+}
+
+const GreedyPlayer::Offer* GreedyPlayer::Choose(double wealth) const {
+    if (hasGoal_ && wealth >= goal_.price) {
+        return &goal_;
+    }
+    // Spending on an offer brings the goal nearer when it pays for itself before the goal is reached.
+    const double horizon = hasGoal_ ? (goal_.price - wealth) / income_ : kNever;
+    const Offer* best = nullptr;
+    for (const Offer& offer : offers_) {
+        if (offer.gain <= 0 || offer.price > wealth) {
+            continue;
+        }
+        const double payback = offer.price / offer.gain;
+        if (payback < horizon && (best == nullptr || payback < best->price / best->gain)) {
+            best = &offer;
+        }
+    }
+    return best;
+}
+
+bool GreedyPlayer::Buy(const Offer& offer) {
+    if (!RaiseMoney(offer.price)) {
+        return false;
+    }
+    bool done = false;
+    switch (offer.kind) {
+        case Kind::OpenOre:
+            done = controls_.OpenOre(offer.type);
+            break;
+        case Kind::BuyOnMap:
+            done = controls_.BuyOnMap(offer.type);
+            controls_.DismissInfoPanel();
+            break;
+        case Kind::UpgradeOre:
+            done = controls_.UpgradeOre(offer.type);
+            break;
+        case Kind::OpenSlot:
+            done = controls_.OpenSlot(offer.line, offer.slot);
+            break;
+    }
+    if (!done) {
+        Refused("buying", offer.type);
+    }
+    planStale_ = planStale_ || (done && offer.kind != Kind::UpgradeOre);
+    // What a purchase opens comes onto the screen a frame later: the next step looks again.
+    reviewStale_ = true;
+    lookAgain_ = true;
+    return done;
+}
+
+bool GreedyPlayer::RaiseMoney(double price) {
+    const Storage& storage = *game_.storage;
+    if (storage.GetMoney() >= price) {
+        return true;
+    }
+    struct Lot {
+        EntityType type;
+        std::int32_t units;
+        double value;
+    };
+    std::vector<Lot> lots;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (const std::int32_t units = Sellable(i); units > 0) {
+            const EntityType type = catalogue_.entities[i].entityType;
+            lots.push_back({type, units, units * model_.Price(type)});
+        }
+    }
+    std::sort(lots.begin(), lots.end(), [](const Lot& a, const Lot& b) { return a.value > b.value; });
+    for (const Lot& lot : lots) {
+        if (storage.GetMoney() >= price) {
+            break;
+        }
+        const std::optional<double> brought = controls_.Sell(lot.type, lot.units);
+        if (!brought) {
+            break;
+        }
+        if (*brought <= 0) {
+            Refused("selling", lot.type);
+        }
+        earned_ += *brought;
+    }
+    return storage.GetMoney() >= price;
+}
+
+double GreedyPlayer::Wealth() const {
+    double wealth = game_.storage->GetMoney();
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (const std::int32_t units = Sellable(i); units > 0) {
+            wealth += units * model_.Price(catalogue_.entities[i].entityType);
+        }
+    }
+    return wealth;
+}
+
+std::int32_t GreedyPlayer::Sellable(std::size_t i) const {
+    if (live_[i] == nullptr) {
+        return 0;
+    }
+    return std::max<std::int32_t>(
+        0, live_[i]->GetCurrentCount() - static_cast<std::int32_t>(std::ceil(reserve_[i])));
+}
+
+void GreedyPlayer::Refused(const char* what, EntityType type) {
+    ++refusals_;
+    engine::Log::Warning(std::string("GreedyPlayer: ") + what + " " + EntityTypeName(type) + " was refused");
 }
 
 }  // namespace game

@@ -1,52 +1,86 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <optional>
+#include <vector>
 
-#include "platform/ui/button.h"
-#include "simulation/headless_game.h"
+#include "content/game_content.h"
+#include "scene/game_scene.h"
+#include "simulation/game_controls.h"
+#include "simulation/production_model.h"
 
 namespace game {
 
-// A player for long unattended runs: the soak test's, and one the balance simulator may share. It taps
-// the buttons of the game's scene as a finger would (opening the button's panel first), one tap a
-// frame. While the tutorial shows it does as the tutorial says; after that it plays greedily: it sells
-// what the factories do not need, buys the cheapest thing it can afford, and keeps every open factory
-// slot busy with the dearest product it may make.
+// A plain greedy player that plays the whole game through its buttons. It saves up for the cheapest
+// thing not yet open (the next ore or a ready node on the map); meanwhile it buys an ore upgrade or a
+// factory slot whenever that pays for itself sooner than the saving would take, since that brings the
+// goal nearer. It keeps the open slots filled with the items that add the most to its income, sells
+// what the slots do not need when it wants money, and closes the booster notice. Call Step once a
+// frame, after the engine's; it never waits on its own.
 class GreedyPlayer {
   public:
-    explicit GreedyPlayer(HeadlessGame& game) : game_(game) {}
+    GreedyPlayer(const GameScene& game, const GameContent& content);
 
-    // The tutorial's next step, or sales, at most one purchase and the empty slots filled. It reads the
-    // scene afresh each round, so it plays on after a restart.
-    void PlayRound();
+    // One look at the game: everything the player does now. Returns the number of purchases.
+    int Step();
 
-    std::int64_t Purchases() const { return purchases_; }
-    std::int64_t Sales() const { return sales_; }
+    // Seconds until the next thing the player means to buy is affordable at the present income; 0 when
+    // something can be bought now.
+    double SecondsToNextPurchase();
+    // The money per second the player reckons its production brings (boosters left out).
+    double Income() const { return income_; }
+    // The money its sales brought in, all told.
+    double Earned() const { return earned_; }
+    // The money on hand and what the stock the slots can spare would fetch.
+    double Wealth() const;
+    // Actions the game did not take; each is logged. A sound game and player keep this at 0.
+    int Refusals() const { return refusals_; }
 
   private:
+    enum class Kind { OpenOre, BuyOnMap, UpgradeOre, OpenSlot };
     struct Offer {
-        engine::Button* button = nullptr;
-        int tab = 0;
+        Kind kind = Kind::UpgradeOre;
+        EntityType type = EntityType::None;  // the ore or node
+        std::size_t line = 0;                // the slot's line and place in it
+        std::size_t slot = 0;
         double price = 0;
+        double gain = 0;  // money per second it adds
     };
 
-    // Presses the button the tutorial lifts, if any can be pressed; false once the tutorial is over.
-    bool FollowTutorial();
-    void SellSurplus();
-    bool Sell(EntityType type, engine::Button& row, std::int32_t count);
-    std::optional<Offer> CheapestOffer() const;
-    void FillEmptySlots();
-    // Shows the tab's panel, then presses the button, each followed by a frame; false when the button is
-    // hidden or not usable, as it would be for a finger.
-    bool Tap(engine::Button* button, int tab);
-    bool Press(engine::Button* button);
-    // Whether a finger at the button's centre would touch it, and not something drawn over it.
-    bool Reachable(const engine::Button* button) const;
+    void Review();
+    void UpdateOreRates();
+    void PlanSlots();
+    void FillSlots();
+    void FindGoal();
+    void PriceOffers();
+    std::vector<EntityType> Plan() const;
+    double SlotGain(std::size_t line) const;
+    const Offer* Choose(double wealth) const;
 
-    HeadlessGame& game_;
-    std::int64_t purchases_ = 0;
-    std::int64_t sales_ = 0;
+    bool Buy(const Offer& offer);
+    bool RaiseMoney(double price);
+    // Units of the catalogue's entity i that the slots can spare.
+    std::int32_t Sellable(std::size_t i) const;
+    void Refused(const char* what, EntityType type);
+
+    const GameScene& game_;
+    const Catalogue& catalogue_;
+    GameControls controls_;
+    ProductionModel model_;
+    std::vector<BaseEntity*> live_;                // by catalogue index; null for technologies
+    std::array<std::vector<EntityType>, 3> plan_;  // the items each line's open slots should hold
+    std::vector<double> reserve_;                  // units kept back, by catalogue index
+    bool planStale_ = true;
+    bool reviewStale_ = true;
+    bool lookAgain_ = false;
+    double plannedAt_ = 0;
+    double reviewedAt_ = 0;
+    bool hasGoal_ = false;
+    Offer goal_;
+    std::vector<Offer> offers_;
+    double income_ = 0;
+    double earned_ = 0;
+    int refusals_ = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "boosters/global_timer.h"
+
 namespace game {
 
 HeadlessGame::HeadlessGame(const GameContent& content, Settings settings)
@@ -23,6 +25,9 @@ engine::DateTime HeadlessGame::Now() const {
 }
 
 void HeadlessGame::Start() {
+    // The booster countdowns belong to the class, and a launch starts them afresh.
+    GlobalTimer::ostalosVremeni = 0;
+    GlobalTimer::ostalosVremeniMoneyBoost = 0;
     engine_ = std::make_unique<engine::Engine>(
         engine::EngineSettings{.dataFolder = settings_.dataFolder, .randomSeed = settings_.randomSeed});
     scene_.emplace(BuildGameScene(*engine_, content_));

@@ -1,11 +1,13 @@
-// A day of play: the greedy player runs the whole game headless for 24 simulated hours, with a save
-// after every purchase and sale, restarts, and trips to the background between its rounds. Throughout,
+// A day of play: the balance simulator's greedy player runs the whole game headless for 24 simulated
+// hours, with a save after every purchase and sale, restarts, and trips to the background. Throughout,
 // no stock goes negative and the money stays a finite number no smaller than zero; every restart brings
 // back what the save holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "persistence/cycle_credit.h"
 #include "persistence/save_file.h"
@@ -21,7 +23,7 @@ namespace {
 constexpr double kHour = 3600;
 constexpr double kDay = 24 * kHour;
 constexpr float kFrameTime = 1.0f;  // a slow phone's frames: the day is about the state, not the look
-constexpr double kRoundEvery = 60;
+constexpr double kCheckEvery = 60;
 constexpr double kRestartEvery = 2 * kHour;
 constexpr double kAwayEvery = 47 * 60;
 // Trips away of every kind: short, just under and over the credited cap, and long.
@@ -138,38 +140,54 @@ TEST(Soak, ADayOfPlayKeepsTheStateSoundAndEveryRestartRestoresTheSave) {
     ASSERT_TRUE(content.IsUsable());
     testing_support::ScratchFolder folder;
     HeadlessGame game(content.content, {.dataFolder = folder.Path(), .frameTime = kFrameTime});
-    GreedyPlayer player(game);
+    // The player looks at a started scene: every behaviour has had its first frame.
+    const auto startPlaying = [&] {
+        game.Step();
+        return GreedyPlayer(game.GetScene(), content.content);
+    };
+    std::optional<GreedyPlayer> player(startPlaying());
 
-    double nextRestart = kRestartEvery;
-    double nextAway = kAwayEvery;
+    int purchases = 0;
+    double earned = 0;
+    int refusals = 0;
     std::size_t trips = 0;
     int restarts = 0;
-    for (double played = 0; played < kDay; played += kRoundEvery) {
-        game.Run(kRoundEvery);
-        player.PlayRound();
-        ExpectSoundState(game.GetStore(), played);
+    double nextCheck = kCheckEvery;
+    double nextAway = kAwayEvery;
+    double nextRestart = kRestartEvery;
+    while (game.SecondsPlayed() < kDay && !HasFailure()) {
+        game.Step();
+        purchases += player->Step();
+        const double played = game.SecondsPlayed();
+        if (played >= nextCheck) {
+            ExpectSoundState(game.GetStore(), played);
+            nextCheck += kCheckEvery;
+        }
         if (played >= nextAway) {
             game.GoAway(kAwaySeconds[trips++ % kAwaySeconds.size()]);
             ExpectSoundState(game.GetStore(), played);
             nextAway += kAwayEvery;
         }
         if (played >= nextRestart) {
+            earned += player->Earned();
+            refusals += player->Refusals();
+            player.reset();
             game.Restart(0);
             ExpectRestored(game.GetStore(), SavedRecord(folder.Path()));
+            player.emplace(startPlaying());
             ++restarts;
             nextRestart += kRestartEvery;
         }
-        if (HasFatalFailure() || HasNonfatalFailure()) {
-            break;
-        }
     }
-    EXPECT_EQ(restarts, static_cast<int>(kDay / kRestartEvery) - 1);
+    earned += player->Earned();
+    refusals += player->Refusals();
+    EXPECT_EQ(restarts, static_cast<int>(kDay / kRestartEvery));
     // The day must have been played, not watched.
-    EXPECT_GT(player.Purchases(), 50);
-    EXPECT_GT(player.Sales(), 50);
-    RecordProperty("purchases", static_cast<int>(player.Purchases()));
-    RecordProperty("sales", static_cast<int>(player.Sales()));
-    RecordProperty("money", static_cast<int>(std::min(game.GetStore().GetMoney(), 2e9)));
+    EXPECT_GT(purchases, 50);
+    EXPECT_GT(earned, 1e6);
+    EXPECT_EQ(refusals, 0);
+    RecordProperty("purchases", purchases);
+    RecordProperty("earned", static_cast<int>(std::min(earned, 2e9)));
 }
 
 }  // namespace

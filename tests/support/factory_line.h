@@ -29,7 +29,7 @@ inline game::SmartMine& MakeFactoryItem(engine::Scene& scene, engine::SceneObjec
     return mine;
 }
 
-struct FactoryLineSpec {
+struct FactoryLineSetup {
     std::string name = "AlloyLine";
     std::vector<game::EntityType> products;  // one parked source item each
     int slotCount = 3;
@@ -64,15 +64,15 @@ struct FactoryLine {
     void Remove(int index) const { manager->DisableItemInFactory(index); }
 };
 
-inline FactoryLine BuildFactoryLine(engine::Engine& engine, const FactoryLineSpec& spec) {
+inline FactoryLine BuildFactoryLine(engine::Engine& engine, const FactoryLineSetup& setup) {
     engine::Scene& scene = engine.GetScene();
     FactoryLine line;
-    line.root = &scene.CreateObject(spec.name);
+    line.root = &scene.CreateObject(setup.name);
     engine::SceneObject& container = scene.CreateObject("Container", line.root);
-    for (game::EntityType product : spec.products) {
+    for (game::EntityType product : setup.products) {
         MakeFactoryItem(scene, &container, product, false);
     }
-    for (int i = 0; i < spec.slotCount; ++i) {
+    for (int i = 0; i < setup.slotCount; ++i) {
         engine::SceneObject& slot = scene.CreateObject("Slot" + std::to_string(i), &container);
         scene.CreateObject("Empty", &slot).AddComponent<game::Id>().entityType = game::EntityType::None;
         engine::SceneObject& buttons = scene.CreateObject("Buttons", &slot);
@@ -84,10 +84,10 @@ inline FactoryLine BuildFactoryLine(engine::Engine& engine, const FactoryLineSpe
         auto& factory = slot.AddComponent<game::FactoryItem>();
         factory.openBtn = &open;
         factory.openPriceTxt = open.FindChild("Price");
-        factory.openPrice = spec.openPrice;
-        factory.isOpen = i < spec.openAtStart;
+        factory.openPrice = setup.openPrice;
+        factory.isOpen = i < setup.openAtStart;
         open.SetActive(!factory.isOpen);
-        slot.SetActive(i <= spec.openAtStart);
+        slot.SetActive(i <= setup.openAtStart);
         if (!line.slots.empty()) {
             line.slots.back()->nextFactory = &slot;
         }

@@ -92,12 +92,13 @@ TEST_F(SdlAudioTest, DestroyedSourcesFallSilentAndFullChannelsDropSounds) {
     engine.Step(0.01f);
     EXPECT_EQ(Mix_Playing(channel), 0);
 
-    // One long clip for the whole crowd: under a sanitizer, making forty clips took long enough for
-    // the first sounds to end before the last began.
-    const AudioClipRef longTone = Tone(60);
+    // The mixer's thread is held while the crowd starts, so no sound can end before the last begins
+    // however slowly a sanitizer build makes them.
+    const AudioClipRef tone = Tone(5);
     std::vector<AudioSource*> crowd;
+    SDL_LockAudio();
     for (int i = 0; i < 40; ++i) {
-        crowd.push_back(&Source(longTone));
+        crowd.push_back(&Source(tone));
         crowd.back()->Play();
     }
     engine.Step(0.01f);
@@ -105,6 +106,7 @@ TEST_F(SdlAudioTest, DestroyedSourcesFallSilentAndFullChannelsDropSounds) {
     for (AudioSource* source : crowd) {
         sounding += output->ChannelOf(*source) >= 0 ? 1 : 0;
     }
+    SDL_UnlockAudio();
     EXPECT_EQ(sounding, Mix_AllocateChannels(-1));
 }
 

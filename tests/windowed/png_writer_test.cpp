@@ -1,4 +1,4 @@
-#include "platform/sdl/png_writer.h"
+#include "platform/png_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "png_reader.h"
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 struct PictureCase {
@@ -71,4 +71,4 @@ TEST(PngWriter, CompressesFlatPicturesAndRefusesMismatchedPixels) {
 }
 
 }  // namespace
-}  // namespace engine::sdl
+}  // namespace engine

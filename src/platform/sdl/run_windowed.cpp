@@ -12,7 +12,7 @@
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/input_script.h"
-#include "platform/sdl/png_writer.h"
+#include "platform/png_writer.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/window.h"

@@ -1,4 +1,4 @@
-#include "persistence/save_inspection.h"
+#include "persistence/save_report.h"
 
 #include <vector>
 

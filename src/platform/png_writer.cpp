@@ -1,4 +1,4 @@
-#include "platform/sdl/png_writer.h"
+#include "platform/png_writer.h"
 
 #include <array>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 
 #include "platform/log.h"
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
@@ -260,17 +260,17 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::
 bool WritePng(const std::filesystem::path& path, int width, int height, std::span<const std::uint8_t> rgba) {
     if (width <= 0 || height <= 0 ||
         rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-        Log::Error("Screenshot not written: the picture has no pixels or the wrong number of them");
+        Log::Error("PNG not written: the picture has no pixels or the wrong number of them");
         return false;
     }
     const std::vector<std::uint8_t> png = EncodePng(width, height, rgba);
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     if (!file) {
-        Log::Error("Screenshot not written to " + path.string());
+        Log::Error("PNG not written to " + path.string());
         return false;
     }
     return true;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/save_inspection.h"
+#include "persistence/save_report.h"
 
 int main(int argc, char** argv) {
     game::InspectView view = game::InspectView::Record;

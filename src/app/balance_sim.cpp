@@ -1,0 +1,87 @@
+// Plays a new game of the shipped content headless with the greedy player, prints its pacing and
+// draws its progress.
+//
+//   balance_sim [--chart balance.png] [--frame 0.25] [--wait-frame 1] [--hours 48]
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/game_content.h"
+#include "platform/log.h"
+#include "simulation/balance_chart.h"
+#include "simulation/balance_report.h"
+#include "simulation/balance_run.h"
+
+namespace {
+
+struct Options {
+    game::BalanceSettings settings;
+    std::string chart = "balance.png";
+};
+
+std::optional<double> Positive(const char* text) {
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    return end != text && *end == '\0' && value > 0 ? std::optional(value) : std::nullopt;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string_view flag = argv[i];
+        if (i + 1 >= argc) {
+            return std::nullopt;
+        }
+        if (flag == "--chart") {
+            options.chart = argv[i + 1];
+            continue;
+        }
+        const std::optional<double> value = Positive(argv[i + 1]);
+        if (!value) {
+            return std::nullopt;
+        }
+        if (flag == "--frame") {
+            options.settings.frameSeconds = static_cast<float>(*value);
+        } else if (flag == "--wait-frame") {
+            options.settings.waitFrameSeconds = static_cast<float>(*value);
+        } else if (flag == "--hours") {
+            options.settings.maxSeconds = *value * 3600;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options) {
+        std::fprintf(stderr,
+                     "usage: balance_sim [--chart FILE.png] [--frame S] [--wait-frame S] [--hours H]\n");
+        return 2;
+    }
+    const game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());
+    if (!load.IsUsable()) {
+        std::fputs(game::DescribeFindings(load.findings).c_str(), stderr);
+        return 1;
+    }
+    // The game logs every save; only the player's refusals and the game's own errors matter here.
+    engine::Log::SetEcho(false);
+    const game::BalanceRecord record = game::RunBalance(load.content, options->settings);
+    for (const engine::LogEntry& entry : engine::Log::Entries()) {
+        if (entry.level != engine::LogLevel::Info) {
+            std::fprintf(stderr, "%s\n", entry.message.c_str());
+        }
+    }
+    std::fputs(game::FormatBalanceReport(record, options->settings).c_str(), stdout);
+    if (!game::WriteBalanceChart(record, options->chart)) {
+        return 1;
+    }
+    std::printf("\nchart written to %s\n", options->chart.c_str());
+    return record.AllOpen() ? 0 : 1;
+}

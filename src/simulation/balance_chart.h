@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/ui/picture.h"
+#include "simulation/balance_run.h"
+
+namespace game {
+
+// The progress of a simulated game over its hours: the money made (sales and the spare stock on hand, on a
+// log scale, left) and the entities open (right), with a line where each game level was reached.
+engine::PictureRef DrawBalanceChart(const BalanceRecord& record);
+
+// Draws the chart and writes it as a PNG; false (with a log line) when it could not be written.
+bool WriteBalanceChart(const BalanceRecord& record, const std::filesystem::path& path);
+
+}  // namespace game

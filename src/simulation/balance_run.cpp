@@ -1,0 +1,158 @@
+#include "simulation/balance_run.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "boosters/global_timer.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "scene/game_scene.h"
+#include "simulation/greedy_player.h"
+
+namespace game {
+
+namespace {
+
+// The game's data folder for one run, removed with the save in it afterwards.
+class ScratchDataFolder {
+  public:
+    ScratchDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "industry-balance-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        } else {
+            engine::Log::Error(
+                "balance run: no scratch folder could be made, the game saves in the working one");
+            path_ = ".";
+        }
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+    ~ScratchDataFolder() {
+        if (path_ != ".") {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+constexpr float kDeliveryFrameSeconds = 0.001f;
+
+// The booster countdowns belong to the class, so a run must not inherit what an earlier game left.
+void ResetBoosters() {
+    GlobalTimer::ostalosVremeni = 0;
+    GlobalTimer::ostalosVremeniMoneyBoost = 0;
+}
+
+// Notes what the game went through, looking after every frame.
+class Recorder {
+  public:
+    Recorder(const GameContent& content, const Storage& storage, BalanceRecord& record)
+        : catalogue_(content.catalogue), storage_(storage), record_(record) {
+        record_.entityCount = static_cast<int>(catalogue_.entities.size());
+        opened_.assign(catalogue_.entities.size(), false);
+        record_.levels.push_back({0, 1, 0});
+    }
+
+    void Look(double now, const GreedyPlayer& player) {
+        for (std::size_t i = 0; i < catalogue_.entities.size(); ++i) {
+            const EntityTemplateData& entity = catalogue_.entities[i];
+            if (!opened_[i] && storage_.IsOpen(entity.entityType)) {
+                opened_[i] = true;
+                record_.unlocks.push_back(
+                    {now, entity.entityType, entity.labelName, static_cast<double>(entity.openPrice)});
+            }
+            if (record_.firstUpgradeSeconds < 0 && entity.kind == EntityKind::Ore) {
+                const BaseEntity* ore = storage_.GetEntity(entity.entityType);
+                if (ore != nullptr && ore->GetTimes() > 0) {
+                    record_.firstUpgradeSeconds = now;
+                }
+            }
+        }
+        if (const int level = storage_.GetGameLevel(); level > record_.levels.back().level) {
+            record_.levels.push_back({now, level, player.Income()});
+        }
+    }
+
+    void Sample(double now, const GreedyPlayer& player) {
+        const double money = storage_.GetMoney();
+        record_.samples.push_back({now, money, player.Earned(), player.Earned() + player.Wealth() - money,
+                                   player.Income(), static_cast<int>(record_.unlocks.size()),
+                                   record_.levels.back().level});
+    }
+
+  private:
+    const Catalogue& catalogue_;
+    const Storage& storage_;
+    BalanceRecord& record_;
+    std::vector<bool> opened_;
+};
+
+}  // namespace
+
+double BalanceRecord::OpenedAt(EntityType type) const {
+    for (const BalanceUnlock& unlock : unlocks) {
+        if (unlock.type == type) {
+            return unlock.seconds;
+        }
+    }
+    return -1;
+}
+
+BalanceRecord RunBalance(const GameContent& content, const BalanceSettings& settings) {
+    BalanceRecord record;
+    ScratchDataFolder folder;
+    ResetBoosters();
+    {
+        engine::Engine engine(engine::EngineSettings{.dataFolder = folder.Path()});
+        const GameScene game = BuildGameScene(engine, content);
+        // The first frame starts every behaviour, the tutorial and the lists among them.
+        engine.Step(settings.frameSeconds);
+        GreedyPlayer player(game, content);
+        Recorder recorder(content, *game.storage, record);
+        const engine::Clock& clock = engine.GetScene().GetClock();
+        recorder.Look(clock.PreciseTime(), player);
+        double nextSample = 0;
+        for (;;) {
+            const double now = clock.PreciseTime();
+            // Only what the player buys opens things and changes the level.
+            if (const int purchases = player.Step(); purchases > 0) {
+                record.purchases += purchases;
+                recorder.Look(now, player);
+            }
+            const bool over = record.AllOpen() || now >= settings.maxSeconds;
+            if (now >= nextSample || over) {
+                recorder.Sample(now, player);
+                while (nextSample <= now) {
+                    nextSample += settings.sampleSeconds;
+                }
+            }
+            if (over) {
+                record.seconds = now;
+                break;
+            }
+            // A wait ends with the frame in which the next purchase is due to become affordable.
+            const double wait = player.SecondsToNextPurchase();
+            if (wait > settings.frameSeconds) {
+                engine.Step(static_cast<float>(std::min<double>(wait, settings.waitFrameSeconds)));
+                engine.Step(kDeliveryFrameSeconds);
+                record.frames += 2;
+            } else {
+                engine.Step(settings.frameSeconds);
+                ++record.frames;
+            }
+        }
+        record.refusals = player.Refusals();
+    }
+    ResetBoosters();
+    return record;
+}
+
+}  // namespace game
