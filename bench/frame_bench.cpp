@@ -18,7 +18,9 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 120;  // past every first-frame step and the splash
 // Larger than any cache level, so that sweeping it leaves none of the game's data cached.
-constexpr std::size_t kSweepBytes = std::size_t{64} << 20;
+constexpr std::size_t kSweepBytes = std::size_t{48} << 20;
+// The sweep takes far longer than the frame, so the cold runs take a fixed, small number of frames.
+constexpr int kColdFrames = 200;
 
 // Whether a behaviour is the game's rather than the engine's: its class lives in namespace game.
 bool IsGameBehaviour(const engine::Behaviour& behaviour) {
@@ -66,12 +68,18 @@ BENCHMARK(FrameEngineOnly)->Name("Frame/EngineOnly")->Unit(benchmark::kMicroseco
 void FrameGameColdCaches(benchmark::State& state) {
     StepFrames(state, true, true);
 }
-BENCHMARK(FrameGameColdCaches)->Name("Frame/GameColdCaches")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameGameColdCaches)
+    ->Name("Frame/GameColdCaches")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kColdFrames);
 
 void FrameEngineOnlyColdCaches(benchmark::State& state) {
     StepFrames(state, false, true);
 }
-BENCHMARK(FrameEngineOnlyColdCaches)->Name("Frame/EngineOnlyColdCaches")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameEngineOnlyColdCaches)
+    ->Name("Frame/EngineOnlyColdCaches")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kColdFrames);
 
 }  // namespace
 }  // namespace bench
