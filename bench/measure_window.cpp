@@ -13,11 +13,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench_support.h"
 #include "platform/log.h"
+#include "platform/sdl/frame_stats.h"
 #include "simulation/full_game_record.h"
 
 namespace bench {
@@ -41,14 +43,10 @@ std::int64_t NowMicroseconds() {
 }
 
 std::map<std::string, double> ReadStats(const std::filesystem::path& path) {
-    std::map<std::string, double> stats;
     std::ifstream file(path);
-    std::string name;
-    double value = 0;
-    while (file >> name >> value) {
-        stats[name] = value;
-    }
-    return stats;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return engine::sdl::ParseFrameStats(text.str());
 }
 
 // Starts the program with its output thrown away and waits for it.

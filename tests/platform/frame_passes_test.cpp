@@ -52,13 +52,6 @@ class Destroyer : public Behaviour {
     }
 };
 
-Recorder& Record(SceneObject& object, Journal& journal, const std::string& tag) {
-    auto& recorder = object.AddComponent<Recorder>();
-    recorder.journal = &journal;
-    recorder.tag = tag;
-    return recorder;
-}
-
 TEST(FramePasses, AnUpdateInheritedFromABaseClassRunsAlsoInClones) {
     Engine engine;
     SceneObject& object = engine.GetScene().CreateObject("derived");
@@ -73,14 +66,17 @@ TEST(FramePasses, OneShownByAStartStartsThatFrameOnlyIfAddedAfterTheShower) {
     Engine engine;
     Scene& scene = engine.GetScene();
     Journal journal;
-    SceneObject& before = scene.CreateObject("before");
-    before.SetActive(false);
-    Record(before, journal, "before");
-    SceneObject& showerObject = scene.CreateObject("shower");
-    auto& shower = showerObject.AddComponent<Shower>();
-    SceneObject& after = scene.CreateObject("after");
-    after.SetActive(false);
-    Record(after, journal, "after");
+    const auto hiddenRecorder = [&](const std::string& tag) -> SceneObject& {
+        SceneObject& object = scene.CreateObject(tag);
+        object.SetActive(false);
+        auto& recorder = object.AddComponent<Recorder>();
+        recorder.journal = &journal;
+        recorder.tag = tag;
+        return object;
+    };
+    SceneObject& before = hiddenRecorder("before");
+    auto& shower = scene.CreateObject("shower").AddComponent<Shower>();
+    SceneObject& after = hiddenRecorder("after");
     shower.journal = &journal;
     shower.shows = &after;
     auto& second = scene.CreateObject("second").AddComponent<Shower>();

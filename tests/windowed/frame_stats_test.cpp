@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <map>
-#include <sstream>
 #include <string>
 
 namespace engine::sdl {
@@ -12,24 +10,13 @@ namespace {
 
 using std::chrono::microseconds;
 
-std::map<std::string, double> Parse(const std::string& report) {
-    std::map<std::string, double> values;
-    std::istringstream lines(report);
-    std::string name;
-    double value = 0;
-    while (lines >> name >> value) {
-        values[name] = value;
-    }
-    return values;
-}
-
 TEST(FrameStats, ReportsNearestRankPercentilesOfStepsAndWholeFrames) {
     FrameStats stats;
     // 200 frames of 1..200 ms of work, each with a tenth of it in the step, given out of order.
     for (int i = 200; i >= 1; --i) {
         stats.AddFrame(microseconds(i * 100), microseconds(i * 1000));
     }
-    const auto values = Parse(stats.Report(4096));
+    const auto values = ParseFrameStats(stats.Report(4096));
     EXPECT_EQ(values.at("frames"), 200);
     EXPECT_EQ(values.at("frame_median_us"), 100000);  // the 100th of 200
     EXPECT_EQ(values.at("frame_p99_us"), 198000);     // the 198th
@@ -45,11 +32,11 @@ TEST(FrameStats, TheFirstFrameIsStampedOnceOnTheWallClock) {
     const auto before =
         std::chrono::duration_cast<microseconds>(std::chrono::system_clock::now().time_since_epoch());
     stats.MarkFirstFrame();
-    const auto values = Parse(stats.Report(PeakResidentKiB()));
+    const auto values = ParseFrameStats(stats.Report(PeakResidentKiB()));
     const double first = values.at("first_frame_unix_us");
     EXPECT_GE(first, static_cast<double>(before.count()));
     stats.MarkFirstFrame();
-    EXPECT_EQ(Parse(stats.Report(0)).at("first_frame_unix_us"), first);
+    EXPECT_EQ(ParseFrameStats(stats.Report(0)).at("first_frame_unix_us"), first);
     EXPECT_GT(values.at("peak_rss_kib"), 0);
     EXPECT_EQ(values.at("frame_median_us"), 0);  // no frame times: zeros, not a fault
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "platform/log.h"
 
@@ -65,6 +66,21 @@ bool FrameStats::Write(const std::filesystem::path& path) const {
         return false;
     }
     return true;
+}
+
+std::map<std::string, double> ParseFrameStats(const std::string& report) {
+    std::map<std::string, double> values;
+    std::istringstream lines(report);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        double value = 0;
+        if (fields >> name >> value) {
+            values[name] = value;
+        }
+    }
+    return values;
 }
 
 std::int64_t PeakResidentKiB() {

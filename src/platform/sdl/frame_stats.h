@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class FrameStats {
     std::vector<Duration> frames_;
     std::optional<std::chrono::system_clock::time_point> firstFrame_;
 };
+
+// A report read back, by name; lines that are not "name number" are skipped.
+std::map<std::string, double> ParseFrameStats(const std::string& report);
 
 // The nearest-rank percentile (0 < percent <= 100) of the times in microseconds; 0 for none.
 double PercentileMicroseconds(std::vector<FrameStats::Duration> times, double percent);
