@@ -6,11 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "boosters/global_timer.h"
-#include "platform/engine.h"
 #include "platform/log.h"
-#include "scene/game_scene.h"
 #include "simulation/greedy_player.h"
+#include "simulation/headless_game.h"
 
 namespace game {
 
@@ -44,12 +42,6 @@ class ScratchDataFolder {
 };
 
 constexpr float kDeliveryFrameSeconds = 0.001f;
-
-// The booster countdowns belong to the class, so a run must not inherit what an earlier game left.
-void ResetBoosters() {
-    GlobalTimer::ostalosVremeni = 0;
-    GlobalTimer::ostalosVremeniMoneyBoost = 0;
-}
 
 // Notes what the game went through, looking after every frame.
 class Recorder {
@@ -109,15 +101,14 @@ double BalanceRecord::OpenedAt(EntityType type) const {
 BalanceRecord RunBalance(const GameContent& content, const BalanceSettings& settings) {
     BalanceRecord record;
     ScratchDataFolder folder;
-    ResetBoosters();
     {
-        engine::Engine engine(engine::EngineSettings{.dataFolder = folder.Path()});
-        const GameScene game = BuildGameScene(engine, content);
+        HeadlessGame running(content, {.dataFolder = folder.Path(), .frameTime = settings.frameSeconds});
+        const GameScene& game = running.GetScene();
         // The first frame starts every behaviour, the tutorial and the lists among them.
-        engine.Step(settings.frameSeconds);
+        running.Step();
         GreedyPlayer player(game, content);
         Recorder recorder(content, *game.storage, record);
-        const engine::Clock& clock = engine.GetScene().GetClock();
+        const engine::Clock& clock = running.GetEngine().GetScene().GetClock();
         recorder.Look(clock.PreciseTime(), player);
         double nextSample = 0;
         for (;;) {
@@ -141,17 +132,16 @@ BalanceRecord RunBalance(const GameContent& content, const BalanceSettings& sett
             // A wait ends with the frame in which the next purchase is due to become affordable.
             const double wait = player.SecondsToNextPurchase();
             if (wait > settings.frameSeconds) {
-                engine.Step(static_cast<float>(std::min<double>(wait, settings.waitFrameSeconds)));
-                engine.Step(kDeliveryFrameSeconds);
+                running.Step(static_cast<float>(std::min<double>(wait, settings.waitFrameSeconds)));
+                running.Step(kDeliveryFrameSeconds);
                 record.frames += 2;
             } else {
-                engine.Step(settings.frameSeconds);
+                running.Step();
                 ++record.frames;
             }
         }
         record.refusals = player.Refusals();
     }
-    ResetBoosters();
     return record;
 }
 

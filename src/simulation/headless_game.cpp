@@ -5,6 +5,16 @@
 #include "boosters/global_timer.h"
 
 namespace game {
+namespace {
+
+// The booster countdowns belong to the class, and a launch starts them afresh; nothing after a headless
+// game inherits them either.
+void ResetBoosterCountdowns() {
+    GlobalTimer::ostalosVremeni = 0;
+    GlobalTimer::ostalosVremeniMoneyBoost = 0;
+}
+
+}  // namespace
 
 HeadlessGame::HeadlessGame(const GameContent& content, Settings settings)
     : content_(content), settings_(std::move(settings)) {
@@ -16,6 +26,7 @@ HeadlessGame::~HeadlessGame() {
     scene_.reset();  // the scene's services before the engine they post to
     engine_.reset();
     engine::DateTime::SetNowSource({});
+    ResetBoosterCountdowns();
 }
 
 engine::DateTime HeadlessGame::Now() const {
@@ -25,23 +36,19 @@ engine::DateTime HeadlessGame::Now() const {
 }
 
 void HeadlessGame::Start() {
-    // The booster countdowns belong to the class, and a launch starts them afresh.
-    GlobalTimer::ostalosVremeni = 0;
-    GlobalTimer::ostalosVremeniMoneyBoost = 0;
+    ResetBoosterCountdowns();
     engine_ = std::make_unique<engine::Engine>(
         engine::EngineSettings{.dataFolder = settings_.dataFolder, .randomSeed = settings_.randomSeed});
     scene_.emplace(BuildGameScene(*engine_, content_));
 }
 
 void HeadlessGame::Step() {
-    engine_->Step(settings_.frameTime);
-    wallSeconds_ += settings_.frameTime;
+    Step(settings_.frameTime);
 }
 
-void HeadlessGame::Run(double seconds) {
-    for (double done = 0; done < seconds; done += settings_.frameTime) {
-        Step();
-    }
+void HeadlessGame::Step(float seconds) {
+    engine_->Step(seconds);
+    wallSeconds_ += seconds;
 }
 
 void HeadlessGame::GoAway(double seconds) {

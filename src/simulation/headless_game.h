@@ -36,13 +36,12 @@ class HeadlessGame {
     engine::Engine& GetEngine() { return *engine_; }
     const GameScene& GetScene() const { return *scene_; }
     Storage& GetStore() const { return *scene_->storage; }
-    const GameContent& GetContent() const { return content_; }
     engine::DateTime Now() const;
     double SecondsPlayed() const { return wallSeconds_; }
 
+    // One frame of the settings' frame time, or of the time given.
     void Step();
-    // Frames for at least that much game time.
-    void Run(double seconds);
+    void Step(float seconds);
     // The phone sends the game to the background, keeps it there that long, and brings it back.
     void GoAway(double seconds);
     // Quits as closing the window does (the record is saved), lets the time pass and starts the game again
