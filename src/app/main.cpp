@@ -2,6 +2,7 @@
 // window, runs N frames and quits through the normal quit path.
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #if INDUSTRY_WINDOWED
 #include "platform/sdl/options.h"
 #include "platform/sdl/run_windowed.h"
+#include "scene/scene_preparation.h"
 #endif
 
 namespace {
@@ -73,8 +75,11 @@ int main(int argc, char** argv) {
     engine::EngineSettings settings = engine::sdl::MakeEngineSettings(*parsed.options);
     settings.randomSeed = std::random_device{}();
     engine::Engine engine(settings);
-    game::BuildGameScene(engine, load.content);
-    return engine::sdl::RunWindowed(engine, *parsed.options);
+    std::future<void> prepared = game::PrepareGameScene(load.content);
+    return engine::sdl::RunWindowed(engine, *parsed.options, [&] {
+        prepared.wait();
+        game::BuildGameScene(engine, load.content);
+    });
 #else
     return 0;
 #endif

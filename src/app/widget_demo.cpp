@@ -14,6 +14,5 @@ int main(int argc, char** argv) {
     engine::sdl::WindowOptions options = *parsed.options;
     options.title = "Widget demo";
     engine::Engine engine(engine::sdl::MakeEngineSettings(options));
-    game::BuildDemoScene(engine);
-    return engine::sdl::RunWindowed(engine, options);
+    return engine::sdl::RunWindowed(engine, options, [&] { game::BuildDemoScene(engine); });
 }

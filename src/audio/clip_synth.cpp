@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <string>
 
 namespace game {
@@ -80,7 +81,7 @@ class Voice {
 class Track {
   public:
     Track(int sampleRate, double seconds)
-        : rate_(sampleRate), samples_(static_cast<std::size_t>(seconds * sampleRate), 0.0) {}
+        : rate_(sampleRate), samples_(static_cast<std::size_t>(seconds * sampleRate), 0.0f) {}
 
     int Rate() const { return rate_; }
     double Length() const { return static_cast<double>(samples_.size()) / rate_; }
@@ -104,7 +105,7 @@ class Track {
             const auto at = static_cast<double>(i);
             const double envelope =
                 std::min(1.0, at * attackPerSample) * std::min(1.0, (end - at) * releasePerSample);
-            samples_[first + i] += envelope * decayGain * voice.Next(noise_);
+            samples_[first + i] += static_cast<float>(envelope * decayGain * voice.Next(noise_));
             decayGain *= decayStep;
         }
     }
@@ -113,8 +114,8 @@ class Track {
         const std::size_t fade = static_cast<std::size_t>(kEdgeFade * rate_);
         for (std::size_t i = 0; i < fade && i < samples_.size(); ++i) {
             const double gain = static_cast<double>(i) / static_cast<double>(fade);
-            samples_[i] *= gain;
-            samples_[samples_.size() - 1 - i] *= gain;
+            samples_[i] *= static_cast<float>(gain);
+            samples_[samples_.size() - 1 - i] *= static_cast<float>(gain);
         }
         double peak = 0;
         for (double s : samples_) {
@@ -136,7 +137,7 @@ class Track {
 
   private:
     int rate_;
-    std::vector<double> samples_;
+    std::vector<float> samples_;  // floats: three tracks are mixed at once
     std::uint32_t noise_ = 22222;
 };
 
@@ -279,9 +280,14 @@ std::vector<engine::AudioClipRef> SynthesizeInterfaceSounds(int sampleRate) {
 }
 
 std::vector<engine::AudioClipRef> SynthesizeMusicTracks(int count, int sampleRate) {
-    std::vector<engine::AudioClipRef> tracks;
+    // Each track on a thread of its own: they share nothing, and together they are most of a start.
+    std::vector<std::future<engine::AudioClipRef>> making;
     for (int i = 0; i < count; ++i) {
-        tracks.push_back(Music(i, sampleRate));
+        making.push_back(std::async(std::launch::async, Music, i, sampleRate));
+    }
+    std::vector<engine::AudioClipRef> tracks;
+    for (auto& track : making) {
+        tracks.push_back(track.get());
     }
     return tracks;
 }

@@ -11,7 +11,8 @@ namespace game {
 // sounds named "click", "money", "open", "block", "upgrade" and "close", and music tracks of about a
 // minute named "music_0", "music_1", ... Each call makes the same samples.
 std::vector<engine::AudioClipRef> SynthesizeInterfaceSounds(int sampleRate = 44100);
-// Up to three distinct tracks; more repeat their styles with other melodies.
+// Up to three distinct tracks; more repeat their styles with other melodies. The tracks are made side by
+// side on threads of their own.
 std::vector<engine::AudioClipRef> SynthesizeMusicTracks(int count = 3, int sampleRate = 22050);
 
 // The clip of that name, or null.

@@ -4,24 +4,14 @@
 #include "boosters/global_timer.h"
 #include "persistence/sleep_service.h"
 #include "scene/entity_templates.h"
+#include "scene/sound_bank.h"
 
 namespace game {
 
 namespace {
 
-struct SoundBank {
-    std::vector<engine::AudioClipRef> interface;
-    std::vector<engine::AudioClipRef> music;
-};
-
-// Synthesised once per run: the tracks take a moment to make.
-const SoundBank& Sounds() {
-    static const SoundBank bank{SynthesizeInterfaceSounds(), SynthesizeMusicTracks()};
-    return bank;
-}
-
 SoundManager::Clips Clip(const char* name) {
-    engine::AudioClipRef clip = FindClip(Sounds().interface, name);
+    engine::AudioClipRef clip = FindClip(GameSounds().interface, name);
     return clip != nullptr ? SoundManager::Clips{clip} : SoundManager::Clips{};
 }
 
@@ -38,7 +28,7 @@ Services BuildServices(engine::Engine& engine) {
     engine::Scene& scene = engine.GetScene();
     Services services;
     SoundManager& sounds = OnItsOwnObject<SoundManager>(scene, "SoundManager");
-    sounds.musicClips = Sounds().music;
+    sounds.musicClips = GameSounds().music;
     sounds.clickBtnClips = Clip("click");
     sounds.clickMainBtnClips = Clip("click");
     sounds.clickMarketBtnClips = Clip("click");

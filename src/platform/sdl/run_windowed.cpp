@@ -5,14 +5,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/log.h"
+#include "platform/png_writer.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/input_script.h"
-#include "platform/png_writer.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/window.h"
@@ -116,7 +118,8 @@ void WriteScreenshot(const Window& window, const std::filesystem::path& path) {
     }
 }
 
-int Run(Engine& engine, const WindowOptions& options, std::optional<InputReplay>& replay) {
+int Run(Engine& engine, const WindowOptions& options, const std::function<void()>& buildScene,
+        std::optional<InputReplay>& replay) {
     SdlSession session;
     if (!session.HasVideo()) {
         return 1;
@@ -129,12 +132,12 @@ int Run(Engine& engine, const WindowOptions& options, std::optional<InputReplay>
                    session.HasText() ? (options.fontPath.empty() ? FindDefaultFont() : options.fontPath)
                                      : std::filesystem::path());
     Renderer renderer(window->GetRenderer(), text);
+    buildScene();
 
+    // Opened after the first frame is shown: a system without a sound device can take a tenth of a
+    // second to say so. A source already playing by then starts from its beginning.
     SdlAudioOutput* audio = nullptr;
-    if (auto opened = SdlAudioOutput::Open()) {
-        audio = opened.get();
-        engine.SetAudioOutput(std::move(opened));
-    }
+    bool audioTried = false;
 
     FramePacer pacer(window->HasVsync() ? window->RefreshRate() * kVsyncGuard : kCapWithoutVsync);
     FrameClock clock(options.fixedDeltaTime);
@@ -181,6 +184,12 @@ int Run(Engine& engine, const WindowOptions& options, std::optional<InputReplay>
             SDL_RenderPresent(window->GetRenderer());
             stats.MarkFirstFrame();
             stats.AddFrame(stepEnd - stepStart, std::chrono::steady_clock::now() - frameStart);
+            if (!std::exchange(audioTried, true)) {
+                if (auto opened = SdlAudioOutput::Open()) {
+                    audio = opened.get();
+                    engine.SetAudioOutput(std::move(opened));
+                }
+            }
         }
         runTime += deltaTime;
         if (options.frames > 0 && ++loops >= options.frames) {
@@ -204,7 +213,7 @@ int Run(Engine& engine, const WindowOptions& options, std::optional<InputReplay>
 
 }  // namespace
 
-int RunWindowed(Engine& engine, const WindowOptions& options) {
+int RunWindowed(Engine& engine, const WindowOptions& options, const std::function<void()>& buildScene) {
     std::optional<InputReplay> replay;
     int code = 0;
     if (!options.inputScript.empty()) {
@@ -216,9 +225,16 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
             replay.emplace(std::move(script.actions));
         }
     }
+    bool built = false;
+    const std::function<void()> buildOnce = [&] {
+        if (!std::exchange(built, true)) {
+            buildScene();
+        }
+    };
     if (code == 0) {
-        code = Run(engine, options, replay);
+        code = Run(engine, options, buildOnce, replay);
     }
+    buildOnce();        // a run that ends before its window opens still quits its scene
     engine.SendQuit();  // once, whichever way the run ended; the engine ignores a second call
     return code;
 }
