@@ -31,7 +31,8 @@ const char* const kWindow[] = {"--size", "540x960", "--fixed-dt", "0.0166667"};
 
 struct Run {
     bool ok = false;
-    std::int64_t peakKiB = 0;
+    std::int64_t peakKiB = 0;             // resident, the shared libraries' pages included
+    std::int64_t peakAnonymousKiB = 0;    // the program's own: heap and private mappings, sampled
     std::map<std::string, double> stats;  // what --frame-stats wrote
     double coldStartMs = 0;               // from the launch to the first presented frame
 };
@@ -49,7 +50,21 @@ std::map<std::string, double> ReadStats(const std::filesystem::path& path) {
     return engine::sdl::ParseFrameStats(text.str());
 }
 
-// Starts the program with its output thrown away and waits for it.
+// What the process holds that no other process shares a file for: its heap and private mappings. The
+// resident figure also counts the pages of the libraries it maps (the software GL rasterizer's compiler
+// alone is over 50 MiB under Xvfb), which other processes share.
+std::int64_t AnonymousKiB(pid_t process) {
+    std::ifstream rollup("/proc/" + std::to_string(process) + "/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line)) {
+        if (line.starts_with("Anonymous:")) {
+            return std::atoll(line.c_str() + sizeof "Anonymous:");
+        }
+    }
+    return 0;
+}
+
+// Starts the program with its output thrown away and waits for it, sampling its memory meanwhile.
 Run Launch(std::vector<std::string> args, const std::filesystem::path& statsFile) {
     if (!statsFile.empty()) {
         std::filesystem::remove(statsFile);
@@ -72,7 +87,15 @@ Run Launch(std::vector<std::string> args, const std::filesystem::path& statsFile
     Run run;
     int status = 0;
     rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child) {
+    if (child < 0) {
+        return run;
+    }
+    pid_t waited = 0;
+    while ((waited = wait4(child, &status, WNOHANG, &usage)) == 0) {
+        run.peakAnonymousKiB = std::max(run.peakAnonymousKiB, AnonymousKiB(child));
+        usleep(2000);
+    }
+    if (waited != child) {
         return run;
     }
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -164,9 +187,10 @@ int Measure() {
         167);
     Row("game logic (engine step), 99th pct.", us(game, "step_p99_us"), us(demo, "step_p99_us"), "us", 0);
     Row("cold start to the first frame, median", gameStart, demoStart, "ms", 200);
-    Row("peak memory, windowed", static_cast<double>(game.peakKiB) / 1024,
-        static_cast<double>(demo.peakKiB) / 1024, "MiB", 0);
-    Row("peak memory, headless", static_cast<double>(headless.peakKiB) / 1024, 0, "MiB", 64);
+    const auto mib = [](std::int64_t kib) { return static_cast<double>(kib) / 1024; };
+    Row("peak memory, windowed, resident", mib(game.peakKiB), mib(demo.peakKiB), "MiB", 0);
+    Row("peak memory, windowed, its own", mib(game.peakAnonymousKiB), mib(demo.peakAnonymousKiB), "MiB", 64);
+    Row("peak memory, headless, resident", mib(headless.peakKiB), 0, "MiB", 64);
     return 0;
 }
 

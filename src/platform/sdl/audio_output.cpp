@@ -46,7 +46,8 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
         Log::Warning(std::string("No audio device (") + SDL_GetError() + "); the game runs silent");
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mono: every clip is, and a minute of music at the device's rate is half the memory in one channel.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         Log::Warning(std::string("No audio device (") + Mix_GetError() + "); the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
