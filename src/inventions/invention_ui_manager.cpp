@@ -28,38 +28,60 @@ void InventionUIManager::OnUpdate() {
     if (invention == nullptr) {
         return;
     }
-    auto* button = buyButton != nullptr ? buyButton->GetComponent<engine::Button>() : nullptr;
-    auto* buttonImage = buyButton != nullptr ? buyButton->GetComponent<engine::Image>() : nullptr;
+    FindParts();
     if (invention->IsOpen()) {
-        if (button != nullptr) {
-            button->SetInteractable(false);
+        if (button_ != nullptr) {
+            button_->SetInteractable(false);
         }
-        if (buttonImage != nullptr) {
+        if (buttonImage_ != nullptr) {
             // Also after the node was opened elsewhere while its price was out of reach.
-            buttonImage->SetEnabled(true);
-            buttonImage->picture = defaultCircle;
+            buttonImage_->SetEnabled(true);
+            ShowCircle(defaultCircle);
         }
         SetGrayscale(false);
         SetChildrenTransparency(buyButton, 1);
         return;
     }
-    const auto* node = GetComponent<InventionService>();
-    if (node == nullptr || !node->IsReady()) {
+    if (node_ == nullptr || !node_->IsReady()) {
         SetChildrenTransparency(buyButton, kNotReadyAlpha);
         return;
     }
     SetChildrenTransparency(buyButton, 1);
     SetGrayscale(true);
-    if (button != nullptr) {
-        button->SetInteractable(true);
+    if (button_ != nullptr) {
+        button_->SetInteractable(true);
     }
-    if (buttonImage != nullptr) {
+    if (buttonImage_ != nullptr) {
         // An unaffordable node shows no circle at all.
         const bool affordable = Storage::Instance().GetMoney() >= invention->GetOpenPrice();
-        buttonImage->SetEnabled(affordable);
+        buttonImage_->SetEnabled(affordable);
         if (affordable) {
-            buttonImage->picture = glowCircle;
+            ShowCircle(glowCircle);
         }
+    }
+}
+
+void InventionUIManager::FindParts() {
+    if (partsOf_ != buyButton) {
+        partsOf_ = buyButton;
+        button_ = nullptr;
+        buttonImage_ = nullptr;
+    }
+    if (buyButton != nullptr && button_ == nullptr) {
+        button_ = buyButton->GetComponent<engine::Button>();
+    }
+    if (buyButton != nullptr && buttonImage_ == nullptr) {
+        buttonImage_ = buyButton->GetComponent<engine::Image>();
+    }
+    if (node_ == nullptr) {
+        node_ = GetComponent<InventionService>();
+    }
+}
+
+void InventionUIManager::ShowCircle(const engine::PictureRef& circle) {
+    // Copying the shared picture every frame costs two atomic counts on a block all nodes share.
+    if (buttonImage_->picture != circle) {
+        buttonImage_->picture = circle;
     }
 }
 

@@ -8,7 +8,13 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/picture.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
+
+class InventionService;
 
 // The look of one map node, each frame: in colour once bought; grey and buyable (glowing when
 // affordable) once ready; almost invisible before.
@@ -34,6 +40,10 @@ class InventionUIManager : public engine::Behaviour {
         visitor(targetImage);
         visitor(graphicsOf_);
         visitor(graphics_);
+        visitor(partsOf_);
+        visitor(button_);
+        visitor(buttonImage_);
+        visitor(node_);
     }
 
     void SetGrayscale(bool isGrayscale);
@@ -45,6 +55,15 @@ class InventionUIManager : public engine::Behaviour {
 
   private:
     void Initialize();
+    // The button's own parts and the node's service, found once rather than every frame; components
+    // leave only with their object, so a part once found stays the one a search would find.
+    void FindParts();
+    void ShowCircle(const engine::PictureRef& circle);
+
+    engine::SceneObject* partsOf_ = nullptr;
+    engine::Button* button_ = nullptr;
+    engine::Image* buttonImage_ = nullptr;
+    InventionService* node_ = nullptr;
 
     engine::SceneObject* graphicsOf_ = nullptr;
     std::vector<engine::Graphic*> graphics_;

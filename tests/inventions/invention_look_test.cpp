@@ -82,5 +82,17 @@ TEST_F(Look, ABoughtNodeDropsTheSharedGreyMaterialAndLeavesTheOthersGrey) {
     EXPECT_EQ(AlphasUnder(EntityType::Cart), (std::vector<float>{1, 1, 1}));  // ready now
 }
 
+// A node keeps its button's parts from frame to frame; a copy must draw its own, not the original's.
+TEST_F(Look, ACopyOfADrawnNodeDrawsItsOwnButton) {
+    storage->money = 50;
+    Show();
+    engine::SceneObject& copy = scene.Clone(*nodeOf.at(EntityType::Gear), &nodes);
+    engine::Image& copyCircle = *copy.FindChild("buy")->GetComponent<engine::Image>();
+    storage->money = 0;
+    engine.Step(0.02f);
+    EXPECT_FALSE(copyCircle.IsEnabled());
+    EXPECT_FALSE(CircleOf(EntityType::Gear).IsEnabled());
+}
+
 }  // namespace
 }  // namespace game
