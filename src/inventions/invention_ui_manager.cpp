@@ -2,8 +2,6 @@
 
 #include "core/storage.h"
 #include "format/digit_utils.h"
-#include "inventions/invention_service.h"
-#include "platform/ui/button.h"
 
 namespace game {
 
@@ -28,60 +26,44 @@ void InventionUIManager::OnUpdate() {
     if (invention == nullptr) {
         return;
     }
-    FindParts();
+    engine::Button* button = button_.On(buyButton);
+    engine::Image* buttonImage = buttonImage_.On(buyButton);
     if (invention->IsOpen()) {
-        if (button_ != nullptr) {
-            button_->SetInteractable(false);
+        if (button != nullptr) {
+            button->SetInteractable(false);
         }
-        if (buttonImage_ != nullptr) {
+        if (buttonImage != nullptr) {
             // Also after the node was opened elsewhere while its price was out of reach.
-            buttonImage_->SetEnabled(true);
-            ShowCircle(defaultCircle);
+            buttonImage->SetEnabled(true);
+            ShowCircle(*buttonImage, defaultCircle);
         }
         SetGrayscale(false);
         SetChildrenTransparency(buyButton, 1);
         return;
     }
-    if (node_ == nullptr || !node_->IsReady()) {
+    if (const InventionService* node = node_.On(&GetSceneObject()); node == nullptr || !node->IsReady()) {
         SetChildrenTransparency(buyButton, kNotReadyAlpha);
         return;
     }
     SetChildrenTransparency(buyButton, 1);
     SetGrayscale(true);
-    if (button_ != nullptr) {
-        button_->SetInteractable(true);
+    if (button != nullptr) {
+        button->SetInteractable(true);
     }
-    if (buttonImage_ != nullptr) {
+    if (buttonImage != nullptr) {
         // An unaffordable node shows no circle at all.
         const bool affordable = Storage::Instance().GetMoney() >= invention->GetOpenPrice();
-        buttonImage_->SetEnabled(affordable);
+        buttonImage->SetEnabled(affordable);
         if (affordable) {
-            ShowCircle(glowCircle);
+            ShowCircle(*buttonImage, glowCircle);
         }
     }
 }
 
-void InventionUIManager::FindParts() {
-    if (partsOf_ != buyButton) {
-        partsOf_ = buyButton;
-        button_ = nullptr;
-        buttonImage_ = nullptr;
-    }
-    if (buyButton != nullptr && button_ == nullptr) {
-        button_ = buyButton->GetComponent<engine::Button>();
-    }
-    if (buyButton != nullptr && buttonImage_ == nullptr) {
-        buttonImage_ = buyButton->GetComponent<engine::Image>();
-    }
-    if (node_ == nullptr) {
-        node_ = GetComponent<InventionService>();
-    }
-}
-
-void InventionUIManager::ShowCircle(const engine::PictureRef& circle) {
+void InventionUIManager::ShowCircle(engine::Image& circleImage, const engine::PictureRef& circle) {
     // Copying the shared picture every frame costs two atomic counts on a block all nodes share.
-    if (buttonImage_->picture != circle) {
-        buttonImage_->picture = circle;
+    if (circleImage.picture != circle) {
+        circleImage.picture = circle;
     }
 }
 

@@ -3,18 +3,15 @@
 #include <vector>
 
 #include "core/base_entity.h"
+#include "inventions/invention_service.h"
 #include "platform/behaviour.h"
+#include "platform/cached_component.h"
 #include "platform/scene_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/picture.h"
 
-namespace engine {
-class Button;
-}
-
 namespace game {
-
-class InventionService;
 
 // The look of one map node, each frame: in colour once bought; grey and buyable (glowing when
 // affordable) once ready; almost invisible before.
@@ -40,10 +37,9 @@ class InventionUIManager : public engine::Behaviour {
         visitor(targetImage);
         visitor(graphicsOf_);
         visitor(graphics_);
-        visitor(partsOf_);
-        visitor(button_);
-        visitor(buttonImage_);
-        visitor(node_);
+        button_.VisitReferences(visitor);
+        buttonImage_.VisitReferences(visitor);
+        node_.VisitReferences(visitor);
     }
 
     void SetGrayscale(bool isGrayscale);
@@ -55,15 +51,11 @@ class InventionUIManager : public engine::Behaviour {
 
   private:
     void Initialize();
-    // The button's own parts and the node's service, found once rather than every frame; components
-    // leave only with their object, so a part once found stays the one a search would find.
-    void FindParts();
-    void ShowCircle(const engine::PictureRef& circle);
+    void ShowCircle(engine::Image& circleImage, const engine::PictureRef& circle);
 
-    engine::SceneObject* partsOf_ = nullptr;
-    engine::Button* button_ = nullptr;
-    engine::Image* buttonImage_ = nullptr;
-    InventionService* node_ = nullptr;
+    engine::CachedComponent<engine::Button> button_;
+    engine::CachedComponent<engine::Image> buttonImage_;
+    engine::CachedComponent<InventionService> node_;
 
     engine::SceneObject* graphicsOf_ = nullptr;
     std::vector<engine::Graphic*> graphics_;
