@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/cached_component.h"
 #include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "support/recorder.h"
@@ -84,6 +85,21 @@ TEST(Search, FollowsHierarchyOrderAndHonoursHiddenObjects) {
     EXPECT_EQ(scene.FindFirstActive<Recorder>()->tag, "b");
     EXPECT_EQ(a1.GetComponentInParent<Recorder>()->tag, "a1");
     EXPECT_EQ(scene.CreateObject("x", &a1).GetComponentInParent<Recorder>()->tag, "a1");
+}
+
+TEST(Search, ACachedSearchFollowsItsObjectAndFindsWhatIsAddedLater) {
+    Engine engine;
+    Scene& scene = engine.GetScene();
+    SceneObject& first = scene.CreateObject("first");
+    SceneObject& second = scene.CreateObject("second");
+    second.AddComponent<Recorder>().tag = "second";
+    CachedComponent<Recorder> cache;
+    EXPECT_EQ(cache.On(&first), nullptr);
+    first.AddComponent<Recorder>().tag = "first";
+    first.AddComponent<Recorder>().tag = "later";
+    EXPECT_EQ(cache.On(&first)->tag, "first");
+    EXPECT_EQ(cache.On(&second)->tag, "second");
+    EXPECT_EQ(cache.On(nullptr), nullptr);
 }
 
 TEST(Hierarchy, ReparentingKeepsTheWorldPlaceWhenAsked) {
