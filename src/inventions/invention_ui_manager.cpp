@@ -35,7 +35,7 @@ void InventionUIManager::OnUpdate() {
         if (buttonImage != nullptr) {
             // Also after the node was opened elsewhere while its price was out of reach.
             buttonImage->SetEnabled(true);
-            ShowCircle(*buttonImage, defaultCircle);
+            buttonImage->SetPicture(defaultCircle);
         }
         SetGrayscale(false);
         SetChildrenTransparency(buyButton, 1);
@@ -55,15 +55,8 @@ void InventionUIManager::OnUpdate() {
         const bool affordable = Storage::Instance().GetMoney() >= invention->GetOpenPrice();
         buttonImage->SetEnabled(affordable);
         if (affordable) {
-            ShowCircle(*buttonImage, glowCircle);
+            buttonImage->SetPicture(glowCircle);
         }
-    }
-}
-
-void InventionUIManager::ShowCircle(engine::Image& circleImage, const engine::PictureRef& circle) {
-    // Copying the shared picture every frame costs two atomic counts on a block all nodes share.
-    if (circleImage.picture != circle) {
-        circleImage.picture = circle;
     }
 }
 

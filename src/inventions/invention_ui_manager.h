@@ -51,8 +51,6 @@ class InventionUIManager : public engine::Behaviour {
 
   private:
     void Initialize();
-    void ShowCircle(engine::Image& circleImage, const engine::PictureRef& circle);
-
     engine::CachedComponent<engine::Button> button_;
     engine::CachedComponent<engine::Image> buttonImage_;
     engine::CachedComponent<InventionService> node_;

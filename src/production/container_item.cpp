@@ -5,25 +5,17 @@
 #include "core/storage.h"
 #include "format/digit_utils.h"
 #include "inventions/invention_map.h"
-#include "platform/ui/graphic.h"
 #include "production/item_manager.h"
 #include "production/tagged_entity.h"
 #include "ui/main_ui_manager.h"
 
 namespace game {
 
-namespace {
-
-engine::TextLabel* LabelOn(engine::SceneObject* object) {
-    return object != nullptr ? object->GetComponent<engine::TextLabel>() : nullptr;
-}
-
-}  // namespace
-
 void ContainerItem::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(openBtn);
     visitor(openPrice);
     visitor(entity);
+    priceLabel_.VisitReferences(visitor);
 }
 
 void ContainerItem::OnStart() {
@@ -32,14 +24,14 @@ void ContainerItem::OnStart() {
 }
 
 void ContainerItem::Init() {
-    engine::TextLabel* label = LabelOn(openPrice);
+    engine::TextLabel* label = priceLabel_.On(openPrice);
     if (label != nullptr && entity != nullptr) {
         label->text = DigitUtils::Convert2Currency(entity->GetOpenPrice(), false);
     }
 }
 
 void ContainerItem::IndicateOpenBtnClrs() {
-    engine::TextLabel* label = LabelOn(openPrice);
+    engine::TextLabel* label = priceLabel_.On(openPrice);
     if (openBtn == nullptr || !openBtn->IsActiveSelf() || label == nullptr || entity == nullptr) {
         return;
     }

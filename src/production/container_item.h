@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/base_entity.h"
+#include "platform/cached_component.h"
 #include "platform/math.h"
 #include "platform/scene_object.h"
+#include "platform/ui/graphic.h"
 
 namespace game {
 
@@ -32,6 +34,8 @@ class ContainerItem : public engine::Behaviour {
     void IndicateOpenBtnClrs();
 
   private:
+    engine::CachedComponent<engine::TextLabel> priceLabel_;
+
     // Every shown list below the row's grandparent, so the newly open entity and what it unlocks appear.
     void RefreshNearbyLists() const;
 };

@@ -8,10 +8,6 @@
 
 namespace game {
 
-engine::TextLabel* FactoryItem::PriceLabel() const {
-    return openPriceTxt != nullptr ? openPriceTxt->GetComponent<engine::TextLabel>() : nullptr;
-}
-
 void FactoryItem::OnStart() {
     if (engine::TextLabel* label = PriceLabel()) {
         label->text = DigitUtils::Convert2Currency(openPrice, false);

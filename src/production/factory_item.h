@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/behaviour.h"
+#include "platform/cached_component.h"
 #include "platform/math.h"
 #include "platform/ui/graphic.h"
 
@@ -33,13 +34,16 @@ class FactoryItem : public engine::Behaviour {
         visitor(openBtn);
         visitor(openPriceTxt);
         visitor(nextFactory);
+        priceLabel_.VisitReferences(visitor);
     }
 
   protected:
     void IndicateOpenBtnClrs();
 
   private:
-    engine::TextLabel* PriceLabel() const;
+    engine::TextLabel* PriceLabel() { return priceLabel_.On(openPriceTxt); }
+
+    engine::CachedComponent<engine::TextLabel> priceLabel_;
 };
 
 }  // namespace game

@@ -33,6 +33,7 @@ void MiningOreItem::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(updateBtn);
     visitor(speedText);
     visitor(incrementor);
+    updateFace_.VisitReferences(visitor);
 }
 
 bool MiningOreItem::BindEntity() {
@@ -65,9 +66,9 @@ void MiningOreItem::OnUpdate() {
     if (!IsBound() || updateBtn == nullptr) {
         return;
     }
-    if (auto* face = updateBtn->GetComponent<engine::Image>()) {
-        face->picture =
-            Storage::Instance().GetMoney() >= incrementor->CalculatePrice(true) ? greenBtn : grayBtn;
+    if (auto* face = updateFace_.On(updateBtn)) {
+        face->SetPicture(Storage::Instance().GetMoney() >= incrementor->CalculatePrice(true) ? greenBtn
+                                                                                             : grayBtn);
     }
 }
 

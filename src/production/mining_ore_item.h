@@ -35,6 +35,8 @@ class MiningOreItem : public ContainerItem {
         return entity != nullptr && incrementor != nullptr && incrementor->entity != nullptr;
     }
     void ShowPriceAndSpeed();
+
+    engine::CachedComponent<engine::Image> updateFace_;
     void LightSpeedSteps();
 };
 

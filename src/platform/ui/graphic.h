@@ -27,6 +27,13 @@ class Image : public Graphic {
     float fillAmount = 1;  // 0..1, for Filled images
     bool preserveAspect = false;
 
+    // Setting the picture it already shows leaves the shared picture's count alone: widgets that
+    // restate their picture every frame would otherwise pay two atomic updates each time.
+    void SetPicture(const PictureRef& shown) {
+        if (picture != shown) {
+            picture = shown;
+        }
+    }
     void SetFillAmount(float amount) { fillAmount = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
 };
 
