@@ -17,6 +17,9 @@ void IngredientsIdicator::VisitReferences(engine::ReferenceVisitor& visitor) {
             visitor(entry.first);
         }
     }
+    for (ShownCount& shown : shown_) {
+        shown.entity.VisitReferences(visitor);
+    }
 }
 
 void IngredientsIdicator::OnStart() {
@@ -95,9 +98,10 @@ void IngredientsIdicator::OnUpdate() {
         engine::Log::Info("АХТУНГ ошибка ingredientPrefabs == null");
         return;
     }
+    shown_.resize(ingredientPrefabs->size());
     for (std::size_t i = 0; i < ingredientPrefabs->size() && i < texts.size(); ++i) {
         const auto& [source, need] = (*ingredientPrefabs)[i];
-        const BaseEntity* entity = source->GetComponent<BaseEntity>();
+        const BaseEntity* entity = shown_[i].entity.On(source);
         engine::TextLabel& label = *texts[i];
         if (entity == nullptr) {
             continue;
@@ -107,8 +111,10 @@ void IngredientsIdicator::OnUpdate() {
             continue;
         }
         const std::int32_t have = entity->GetCurrentCount();
-        label.text =
-            DigitUtils::Convert2Currency(have, true) + "/" + DigitUtils::Convert2Currency(need, true);
+        label.text = shown_[i].text.Of({have, need}, [](const std::pair<std::int32_t, std::int32_t>& counts) {
+            return DigitUtils::Convert2Currency(counts.first, true) + "/" +
+                   DigitUtils::Convert2Currency(counts.second, true);
+        });
         label.color = label.faceColor = have < need ? redColor : engine::Color::Green();
     }
 }

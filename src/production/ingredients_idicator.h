@@ -5,8 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/base_entity.h"
 #include "core/entity_type.h"
+#include "format/shown_text.h"
 #include "platform/behaviour.h"
+#include "platform/cached_component.h"
 #include "platform/math.h"
 #include "platform/ui/graphic.h"
 
@@ -36,10 +39,18 @@ class IngredientsIdicator : public engine::Behaviour {
     void ShowHintForThreeSeconds();
 
   private:
+    // Per ingredient: its entity, found once on its item, and the count text last made for it.
+    struct ShownCount {
+        engine::CachedComponent<BaseEntity> entity;
+        ShownText<std::pair<std::int32_t, std::int32_t>> text;
+    };
+
     void BuildIngredients();
     std::optional<std::int32_t> GetIngredientCountByEntity(engine::SceneObject& item,
                                                            EntityType ingredient) const;
     engine::Routine Alternate();
+
+    std::vector<ShownCount> shown_;
 };
 
 }  // namespace game
