@@ -48,17 +48,18 @@ void MarketItem::OnUpdate() {
     ShowNumbers(false);
 }
 
-void MarketItem::ShowNumbers(bool lowerCase) const {
+void MarketItem::ShowNumbers(bool lowerCase) {
     if (entity == nullptr) {
         return;
     }
+    const auto currency = [](float value) { return DigitUtils::Convert2Currency(value, false); };
     if (price != nullptr) {
         // Shown as the float it passes through, as the rest of the interface shows prices.
-        const std::string text = DigitUtils::Convert2Currency(static_cast<float>(entity->GetPrice()), false);
+        const std::string& text = priceText_.Of(static_cast<float>(entity->GetPrice()), currency);
         price->text = lowerCase ? LowerCase(text) : text;
     }
     if (count != nullptr) {
-        count->text = DigitUtils::Convert2Currency(static_cast<float>(entity->GetCurrentCount()), false);
+        count->text = countText_.Of(static_cast<float>(entity->GetCurrentCount()), currency);
     }
 }
 

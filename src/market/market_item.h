@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base_entity.h"
+#include "format/shown_text.h"
 #include "market/slider_controller.h"
 #include "platform/math.h"
 #include "platform/ui/button.h"
@@ -37,7 +38,10 @@ class MarketItem : public engine::Behaviour {
     static void MakeButtonOpaque(engine::Button& button);
 
   private:
-    void ShowNumbers(bool lowerCase) const;
+    void ShowNumbers(bool lowerCase);
+
+    ShownText<float> priceText_;
+    ShownText<float> countText_;
 };
 
 }  // namespace game

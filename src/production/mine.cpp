@@ -65,7 +65,7 @@ void Mine::ResetToZero() {
 }
 
 void Mine::ShowClock(float seconds) {
-    const ClockFields fields = DigitUtils::ConvertCleanSeconds(RoundHalfToEven(seconds));
+    const ClockFields& fields = clock_.Of(RoundHalfToEven(seconds), DigitUtils::ConvertCleanSeconds);
     engine::TextLabel* const labels[] = {hoursTxt, minutesTxt, secondsTxt};
     const std::string* const texts[] = {&fields.hours, &fields.minutes, &fields.seconds};
     for (int i = 0; i < 3; ++i) {

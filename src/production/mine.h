@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/base_entity.h"
+#include "format/digit_utils.h"
+#include "format/shown_text.h"
 #include "platform/ui/graphic.h"
 
 namespace game {
@@ -45,6 +47,8 @@ class Mine : public engine::Behaviour {
 
   private:
     void ResetToZero();
+
+    ShownText<float, ClockFields> clock_;
 };
 
 }  // namespace game
