@@ -1,7 +1,7 @@
 // Runs the windowed game on a finished game's save and, as its floor, the widget demo in the same
-// window, on the display it is given (bench.sh starts Xvfb), and prints frame times, cold start and
-// peak memory. Each program measures its frames itself (--frame-stats); peak memory and the start time
-// come from here, the parent.
+// window, on the display it is given (bench.sh starts Xvfb), and prints frame times and peak memory;
+// then the game's cold start against an empty window's. Each program measures its frames itself
+// (--frame-stats); peak memory and the start time come from here, the parent.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench_support.h"
@@ -26,7 +27,7 @@ namespace bench {
 namespace {
 
 constexpr int kFrames = 600;
-constexpr int kColdStarts = 5;
+constexpr int kColdStarts = 9;
 const char* const kWindow[] = {"--size", "540x960", "--fixed-dt", "0.0166667"};
 
 struct Run {
@@ -116,19 +117,33 @@ std::vector<std::string> Windowed(const char* program, const DataFolder& folder,
     return args;
 }
 
-double MedianColdStart(const char* program, const DataFolder& folder) {
-    std::vector<double> starts;
-    for (int i = 0; i < kColdStarts; ++i) {
-        const Run run = Launch(Windowed(program, folder, 1), folder.Path() / "start.txt");
-        if (run.ok && run.coldStartMs > 0) {
-            starts.push_back(run.coldStartMs);
-        }
-    }
-    if (starts.empty()) {
+double Median(std::vector<double> values) {
+    if (values.empty()) {
         return 0;
     }
-    std::sort(starts.begin(), starts.end());
-    return starts[starts.size() / 2];
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct ColdStarts {
+    double game = 0;   // median, ms
+    double empty = 0;  // the same window with nothing in it
+};
+
+// Taken in turn, so that a busier moment of the machine falls on both alike.
+ColdStarts MedianColdStarts(const DataFolder& gameFolder, const DataFolder& emptyFolder) {
+    std::vector<double> game;
+    std::vector<double> empty;
+    for (int i = 0; i < kColdStarts; ++i) {
+        for (auto [program, folder, starts] :
+             {std::tuple{GAME, &gameFolder, &game}, {EMPTY, &emptyFolder, &empty}}) {
+            const Run run = Launch(Windowed(program, *folder, 1), folder->Path() / "start.txt");
+            if (run.ok && run.coldStartMs > 0) {
+                starts->push_back(run.coldStartMs);
+            }
+        }
+    }
+    return {Median(game), Median(empty)};
 }
 
 void Row(const char* measure, double game, double floor, const char* unit, double target) {
@@ -170,9 +185,8 @@ int Measure() {
                      ran(demo) ? "ran" : "failed");
         return 1;
     }
-    std::printf("== %d cold starts of each\n", kColdStarts);
-    const double gameStart = MedianColdStart(GAME, gameFolder);
-    const double demoStart = MedianColdStart(DEMO, demoFolder);
+    std::printf("== %d cold starts of the game and of an empty window, in turn\n", kColdStarts);
+    const ColdStarts starts = MedianColdStarts(gameFolder, demoFolder);
     const Run headless = Launch(
         {GAME, "--headless", "--frames", std::to_string(kFrames), "--data-dir", gameFolder.Path().string()},
         {});
@@ -186,11 +200,12 @@ int Measure() {
     Row("game logic (engine step), median", us(game, "step_median_us"), us(demo, "step_median_us"), "us",
         167);
     Row("game logic (engine step), 99th pct.", us(game, "step_p99_us"), us(demo, "step_p99_us"), "us", 0);
-    Row("cold start to the first frame, median", gameStart, demoStart, "ms", 200);
     const auto mib = [](std::int64_t kib) { return static_cast<double>(kib) / 1024; };
     Row("peak memory, windowed, resident", mib(game.peakKiB), mib(demo.peakKiB), "MiB", 0);
     Row("peak memory, windowed, its own", mib(game.peakAnonymousKiB), mib(demo.peakAnonymousKiB), "MiB", 64);
     Row("peak memory, headless, resident", mib(headless.peakKiB), 0, "MiB", 64);
+    std::printf("\n%-40s %14s %14s %8s  %s\n", "", "game", "empty window", "ratio", "target");
+    Row("cold start to the first frame, median", starts.game, starts.empty, "ms", 200);
     return 0;
 }
 

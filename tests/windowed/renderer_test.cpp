@@ -270,6 +270,60 @@ TEST(Renderer, UploadsAPictureOnceAndFreesItAfterThePictureIsGone) {
     EXPECT_EQ(renderer.PictureTextureCount(), 0u);
 }
 
+// A root whose own image covers the whole screen opaquely hides the roots drawn before it, which are
+// then not drawn at all: their pictures are never uploaded. Anything short of that, and they are.
+TEST(Renderer, DrawsNothingUnderARootThatHidesTheWholeScreen) {
+    struct Cover {
+        const char* name;
+        std::function<void(SceneObject& cover, Image& image)> change;
+        std::size_t textures;  // the cover's picture, and the one beneath when that is drawn
+    };
+    const Cover covers[] = {
+        {"an opaque picture over the screen", [](SceneObject&, Image&) {}, 1},
+        {"a solid colour", [](SceneObject&, Image& image) { image.picture = nullptr; }, 0},
+        {"a colour half transparent", [](SceneObject&, Image& image) { image.color.a = 0.5f; }, 2},
+        {"a picture with a hole",
+         [](SceneObject&, Image& image) {
+             auto holed = std::make_shared<Picture>(*image.picture);
+             holed->pixels[3] = 0x00FF0000u;
+             image.picture = holed;
+         },
+         2},
+        {"short of the screen",
+         [](SceneObject& cover, Image&) {
+             cover.GetRectTransform()->anchorMax = {1, 0.9f};
+         },
+         2},
+        {"filled half way",
+         [](SceneObject&, Image& image) {
+             image.type = Image::Type::Filled;
+             image.fillAmount = 0.5f;
+         },
+         2},
+        {"turned",
+         [](SceneObject& cover, Image&) {
+             cover.SetLocalEulerAngles({0, 0, 30});
+         },
+         2},
+        {"hidden", [](SceneObject& cover, Image&) { cover.SetActive(false); }, 1},
+    };
+    for (const Cover& cover : covers) {
+        Engine engine;
+        testing_support::SoftwareTarget target(108, 192);
+        Paint(Screen(engine.GetScene()), Color::White(), Solid(8, 8, 0xFF0000FFu));
+        SceneObject& top = Screen(engine.GetScene());
+        Image& image = Paint(top, Color::White(), Solid(8, 8, 0x00FF00FFu));
+        cover.change(top, image);
+        TextCache text(target.Renderer(), {});
+        Renderer renderer(target.Renderer(), text);
+        renderer.Draw(engine.GetScene(), target.Fit(kDesign));
+        EXPECT_EQ(renderer.PictureTextureCount(), cover.textures) << cover.name;
+        if (cover.textures == 1 && top.IsActiveInHierarchy()) {
+            EXPECT_EQ(target.At(54, 96), (Rgb{0, 255, 0})) << cover.name;
+        }
+    }
+}
+
 TEST(Renderer, DrawsTextInsideItsRectangleAndRendersItOnceWhileItStaysTheSame) {
     Engine engine;
     testing_support::SoftwareTarget target(216, 384);

@@ -127,8 +127,13 @@ void Renderer::Draw(const Scene& scene, const Viewport& viewport) {
                        static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
                        static_cast<int>(std::lround(bottomRight.y - topLeft.y))}};
     currentClip_ = {0, 0, -1, -1};
-    for (const SceneObject* root : RootsInDrawOrder(scene)) {
-        DrawObject(*root, screen);
+    const std::vector<SceneObject*> roots = RootsInDrawOrder(scene);
+    std::size_t first = roots.size();
+    while (first > 0 && !HidesTheScreen(*roots[first - 1], screen)) {
+        --first;
+    }
+    for (std::size_t i = first > 0 ? first - 1 : 0; i < roots.size(); ++i) {
+        DrawObject(*roots[i], screen);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 
@@ -136,6 +141,35 @@ void Renderer::Draw(const Scene& scene, const Viewport& viewport) {
         ForgetGonePictures();
     }
     text_.EndFrame();
+}
+
+bool Renderer::HidesTheScreen(const SceneObject& root, const Clip& screen) {
+    if (!root.IsActiveInHierarchy() || (root.GetComponent<Canvas>() != nullptr && !IsCanvasDrawn(root))) {
+        return false;
+    }
+    const auto* image = root.GetComponent<Image>();
+    const RectTransform* rect = root.GetRectTransform();
+    if (image == nullptr || !image->IsActiveAndEnabled() || rect == nullptr || image->preserveAspect ||
+        (image->type == Image::Type::Filled && !(image->fillAmount >= 1)) || FinalColor(*image).a < 1 ||
+        (image->picture != nullptr && !IsOpaque(image->picture))) {
+        return false;
+    }
+    // Corners bottom left, top left, top right, bottom right; only an upright rectangle is judged.
+    const auto corners = rect->GetWorldCorners();
+    const Vec2 bottomLeft = viewport_.ToPixels(corners[0].xy());
+    const Vec2 topLeft = viewport_.ToPixels(corners[1].xy());
+    const Vec2 topRight = viewport_.ToPixels(corners[2].xy());
+    const Vec2 bottomRight = viewport_.ToPixels(corners[3].xy());
+    constexpr float kSlack = 0.01f;
+    if (std::abs(bottomLeft.x - topLeft.x) > kSlack || std::abs(topRight.x - bottomRight.x) > kSlack ||
+        std::abs(topLeft.y - topRight.y) > kSlack || std::abs(bottomLeft.y - bottomRight.y) > kSlack) {
+        return false;
+    }
+    const float left = std::min(topLeft.x, topRight.x), right = std::max(topLeft.x, topRight.x);
+    const float top = std::min(topLeft.y, bottomLeft.y), bottom = std::max(topLeft.y, bottomLeft.y);
+    const SDL_Rect& r = screen.rect;
+    return left <= static_cast<float>(r.x) && top <= static_cast<float>(r.y) &&
+           right >= static_cast<float>(r.x + r.w) && bottom >= static_cast<float>(r.y + r.h);
 }
 
 void Renderer::DrawObject(const SceneObject& object, const Clip& clip) {
@@ -359,13 +393,29 @@ void Renderer::Flush(SDL_Texture* texture, SDL_Color color) {
     indices_.clear();
 }
 
-SDL_Texture* Renderer::PictureTexture(const PictureRef& picture, int greyLevel) {
-    PictureTextures& textures = pictures_[picture.get()];
-    if (textures.picture.lock() != picture) {
+Renderer::PictureTextures& Renderer::Entry(const PictureRef& picture) {
+    PictureTextures& entry = pictures_[picture.get()];
+    if (entry.picture.lock() != picture) {
         // A new picture at the address of a freed one.
-        DestroyAll(textures.byGreyLevel);
-        textures.picture = picture;
+        DestroyAll(entry.byGreyLevel);
+        entry = {};
+        entry.picture = picture;
     }
+    return entry;
+}
+
+bool Renderer::IsOpaque(const PictureRef& picture) {
+    PictureTextures& entry = Entry(picture);
+    if (!entry.opaque) {
+        entry.opaque = HasValidPixels(*picture) &&
+                       std::all_of(picture->pixels.begin(), picture->pixels.end(),
+                                   [](std::uint32_t pixel) { return (pixel & 0xFFu) == 0xFFu; });
+    }
+    return *entry.opaque;
+}
+
+SDL_Texture* Renderer::PictureTexture(const PictureRef& picture, int greyLevel) {
+    PictureTextures& textures = Entry(picture);
     if (auto found = textures.byGreyLevel.find(greyLevel); found != textures.byGreyLevel.end()) {
         return found->second;
     }

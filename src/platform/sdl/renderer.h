@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -50,14 +51,20 @@ class Renderer {
     struct PictureTextures {
         std::weak_ptr<const Picture> picture;
         std::unordered_map<int, SDL_Texture*> byGreyLevel;  // null: the picture could not be uploaded
+        std::optional<bool> opaque;                         // every pixel fully opaque; looked at once
     };
 
+    // Whether a root's own image covers the whole screen opaquely, so that nothing drawn before it
+    // can show (the splash, a video's screen).
+    bool HidesTheScreen(const SceneObject& root, const Clip& screen);
     void DrawObject(const SceneObject& object, const Clip& clip);
     void DrawImage(const Image& image, const Clip& clip);
     void DrawText(const TextLabel& label, const Clip& clip);
     Color FinalColor(const Graphic& graphic) const;
     void UseClip(const Clip& clip);
+    PictureTextures& Entry(const PictureRef& picture);
     SDL_Texture* PictureTexture(const PictureRef& picture, int greyLevel);
+    bool IsOpaque(const PictureRef& picture);
     void ForgetGonePictures();
 
     // Quads are given in the object's local units: corners bottom left, top left, top right, bottom
