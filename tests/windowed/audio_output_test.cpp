@@ -4,10 +4,13 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/sdl/clip_stream.h"
 
 namespace engine::sdl {
 namespace {
@@ -108,6 +111,73 @@ TEST_F(SdlAudioTest, DestroyedSourcesFallSilentAndFullChannelsDropSounds) {
     }
     SDL_UnlockAudio();
     EXPECT_EQ(sounding, Mix_AllocateChannels(-1));
+}
+
+// Music streams straight from its samples; only one clip can at a time, so a second gets a chunk.
+TEST_F(SdlAudioTest, ALongClipStreamsAndFollowsItsSource) {
+    const AudioClipRef music = Tone(30);
+    AudioSource& first = Source(music);
+    first.pitch = 1.25f;  // streamed faster, as a chunk is resampled
+    first.Play();
+    AudioSource& second = Source(music);
+    second.loop = true;
+    second.Play();
+    engine.Step(0.01f);
+    EXPECT_TRUE(output->IsStreamed(first));
+    EXPECT_EQ(output->ChannelOf(first), -1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_NEAR(static_cast<double>(output->FramesOf(first)), 30.0 / 1.25 * output->DeviceRate(), 2);
+    EXPECT_FALSE(output->IsStreamed(second));
+    EXPECT_GE(output->ChannelOf(second), 0);
+    SDL_Delay(100);
+    EXPECT_GT(Mix_GetMusicPosition(nullptr), 0.0) << "the mixer reads the stream";
+
+    first.volume = 0.5f;
+    first.Pause();
+    engine.Step(0.01f);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    output->SetBackground(true);
+    first.UnPause();
+    engine.Step(0.01f);
+    EXPECT_EQ(Mix_PausedMusic(), 1) << "held while in the background";
+    output->SetBackground(false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+
+    first.Stop();
+    engine.Step(0.01f);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(output->IsStreamed(first));
+}
+
+TEST(ClipStream, ReadsAsAMonoWavFileOfTheSamples) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->sampleRate = 22050;
+    clip->samples = {1, -2, 300, -32768};
+    SDL_RWops* wav = OpenClipAsWav(clip);
+    ASSERT_NE(wav, nullptr);
+    EXPECT_EQ(SDL_RWsize(wav), 44 + 8);
+    Uint8 bytes[64] = {};
+    EXPECT_EQ(SDL_RWread(wav, bytes, 1, sizeof bytes), 52u);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes), 4), "RIFF");
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes) + 8, 8), "WAVEfmt ");
+    EXPECT_EQ(bytes[22], 1);                         // one channel
+    EXPECT_EQ(bytes[24] | (bytes[25] << 8), 22050);  // the rate
+    EXPECT_EQ(bytes[40], 8);                         // the data's length
+    EXPECT_EQ(bytes[48] | (bytes[49] << 8), 300);    // the third sample
+    EXPECT_EQ(SDL_RWseek(wav, 46, RW_SEEK_SET), 46);
+    Sint16 second = 0;
+    EXPECT_EQ(SDL_RWread(wav, &second, 2, 1), 1u);
+    EXPECT_EQ(second, -2);
+    EXPECT_EQ(SDL_RWseek(wav, -1, RW_SEEK_SET), -1);
+    SDL_RWclose(wav);
+    SDL_RWops* faster = OpenClipAsWav(clip, 2);
+    ASSERT_NE(faster, nullptr);
+    EXPECT_EQ(SDL_RWread(faster, bytes, 1, 28), 28u);
+    EXPECT_EQ(bytes[24] | (bytes[25] << 8), 44100);  // the pitch in the rate
+    SDL_RWclose(faster);
+    EXPECT_EQ(OpenClipAsWav(std::make_shared<AudioClip>()), nullptr);
+    EXPECT_EQ(OpenClipAsWav(clip, std::nan("")), nullptr);
 }
 
 TEST(SdlAudio, WithoutADeviceSaysSoOnceAndGivesNoOutput) {

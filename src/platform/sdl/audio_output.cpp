@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/sdl/clip_stream.h"
 
 namespace engine::sdl {
 
@@ -16,14 +17,21 @@ namespace {
 constexpr int kMixChannels = 32;
 constexpr float kMinPitch = 0.1f;
 constexpr float kMaxPitch = 4.0f;
+// Longer clips stream: a minute of music as a chunk would be the whole of it at the device's rate.
+constexpr float kStreamSeconds = 10.0f;
 
 // The clip at the device's rate and channel count, sped up or slowed down by pitch.
-std::vector<Sint16> Resample(const AudioClip& clip, float pitch, int rate, int channels) {
+// The pitch a source plays at, within what the resampling allows.
+double Pitch(const AudioSource& source) {
+    return static_cast<double>(std::clamp(source.pitch, kMinPitch, kMaxPitch));
+}
+
+std::vector<Sint16> Resample(const AudioClip& clip, double pitch, int rate, int channels) {
     const std::size_t count = clip.samples.size();
     if (count == 0 || clip.sampleRate <= 0) {
         return {};
     }
-    const double step = clip.sampleRate * static_cast<double>(std::clamp(pitch, kMinPitch, kMaxPitch)) / rate;
+    const double step = clip.sampleRate * pitch / rate;
     const auto frames = static_cast<std::size_t>(static_cast<double>(count - 1) / step) + 1;
     std::vector<Sint16> out;
     out.reserve(frames * static_cast<std::size_t>(channels));
@@ -75,6 +83,9 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 bool SdlAudioOutput::Sounding(const AudioSource& source, const Voice& voice) const {
+    if (voice.music != nullptr) {
+        return Mix_PlayingMusic() != 0;
+    }
     return voice.channel >= 0 && owners_[static_cast<std::size_t>(voice.channel)] == &source &&
            Mix_Playing(voice.channel) != 0;
 }
@@ -85,6 +96,10 @@ void SdlAudioOutput::Silence(const AudioSource& source, Voice& voice) {
         owners_[static_cast<std::size_t>(voice.channel)] = nullptr;
     }
     voice.channel = -1;
+    if (voice.music != nullptr) {
+        Mix_FreeMusic(voice.music);  // halts it first
+        voice.music = nullptr;
+    }
     if (voice.chunk != nullptr) {
         Mix_FreeChunk(voice.chunk);  // also halts the chunk wherever it still plays
         voice.chunk = nullptr;
@@ -92,9 +107,39 @@ void SdlAudioOutput::Silence(const AudioSource& source, Voice& voice) {
     voice.samples = {};
 }
 
+bool SdlAudioOutput::StartStream(const AudioSource& source, Voice& voice) {
+    if (source.clip->lengthSeconds < kStreamSeconds || Mix_PlayingMusic() != 0) {
+        return false;
+    }
+    SDL_RWops* wav = OpenClipAsWav(source.clip, Pitch(source));
+    Mix_Music* music = wav != nullptr ? Mix_LoadMUSType_RW(wav, MUS_WAV, 1) : nullptr;
+    if (music == nullptr) {
+        return false;
+    }
+    if (Mix_PlayMusic(music, source.loop ? -1 : 1) != 0) {
+        Mix_FreeMusic(music);
+        return false;
+    }
+    voice.music = music;
+    voice.paused = false;
+    Hold(voice, background_);
+    return true;
+}
+
+void SdlAudioOutput::Hold(const Voice& voice, bool held) {
+    if (voice.music != nullptr) {
+        held ? Mix_PauseMusic() : Mix_ResumeMusic();
+    } else if (voice.channel >= 0) {
+        held ? Mix_Pause(voice.channel) : Mix_Resume(voice.channel);
+    }
+}
+
 void SdlAudioOutput::Start(const AudioSource& source, Voice& voice) {
     Silence(source, voice);
-    voice.samples = Resample(*source.clip, source.pitch, rate_, channels_);
+    if (StartStream(source, voice)) {
+        return;
+    }
+    voice.samples = Resample(*source.clip, Pitch(source), rate_, channels_);
     if (voice.samples.empty()) {
         return;
     }
@@ -115,9 +160,7 @@ void SdlAudioOutput::Start(const AudioSource& source, Voice& voice) {
         Silence(*previous, found->second);
     }
     voice.paused = false;
-    if (background_) {
-        Mix_Pause(voice.channel);
-    }
+    Hold(voice, background_);
 }
 
 void SdlAudioOutput::Update(const std::vector<AudioSource*>& sources) {
@@ -145,17 +188,16 @@ void SdlAudioOutput::Update(const std::vector<AudioSource*>& sources) {
             voice.playCount = source->GetPlayCount();
             Start(*source, voice);
         }
-        if (voice.channel < 0) {
+        if (voice.channel < 0 && voice.music == nullptr) {
             continue;
         }
-        Mix_Volume(voice.channel,
-                   static_cast<int>(std::lround(std::clamp(source->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        const int volume =
+            static_cast<int>(std::lround(std::clamp(source->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        voice.music != nullptr ? Mix_VolumeMusic(volume) : Mix_Volume(voice.channel, volume);
         if (source->IsPaused() != voice.paused) {
             voice.paused = source->IsPaused();
-            if (voice.paused) {
-                Mix_Pause(voice.channel);
-            } else if (!background_) {
-                Mix_Resume(voice.channel);
+            if (voice.paused || !background_) {
+                Hold(voice, voice.paused);
             }
         }
     }
@@ -174,13 +216,8 @@ void SdlAudioOutput::SetBackground(bool background) {
     }
     background_ = background;
     for (auto& [source, voice] : voices_) {
-        if (voice.channel < 0 || voice.paused) {
-            continue;
-        }
-        if (background) {
-            Mix_Pause(voice.channel);
-        } else {
-            Mix_Resume(voice.channel);
+        if (!voice.paused) {
+            Hold(voice, background);
         }
     }
 }
@@ -192,10 +229,21 @@ int SdlAudioOutput::ChannelOf(const AudioSource& source) const {
 
 std::size_t SdlAudioOutput::FramesOf(const AudioSource& source) const {
     auto found = voices_.find(&source);
-    if (found == voices_.end() || found->second.channel < 0) {
+    if (found == voices_.end()) {
         return 0;
     }
-    return found->second.samples.size() / static_cast<std::size_t>(channels_);
+    if (found->second.music != nullptr) {
+        const AudioClip& clip = *source.clip;
+        return static_cast<std::size_t>(std::llround(static_cast<double>(clip.samples.size()) * rate_ /
+                                                     (clip.sampleRate * Pitch(source))));
+    }
+    return found->second.channel >= 0 ? found->second.samples.size() / static_cast<std::size_t>(channels_)
+                                      : 0;
+}
+
+bool SdlAudioOutput::IsStreamed(const AudioSource& source) const {
+    auto found = voices_.find(&source);
+    return found != voices_.end() && found->second.music != nullptr;
 }
 
 }  // namespace engine::sdl

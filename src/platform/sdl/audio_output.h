@@ -6,7 +6,9 @@
 //  [x] every Play restarts the sound; pause, unpause and stop follow the source
 //  [x] everything held while the game is in the background
 //  [x] no audio device: Open says so once in the log and the game runs silent
-//  [ ] positional sound, effects, streaming (clips are short or synthesized whole)
+//  [x] a long clip at pitch 1 (the music) streamed as the mixer's one music stream, straight from its
+//      samples; a second one at the same time gets a chunk like a short sound
+//  [ ] positional sound, effects
 
 #include <SDL_mixer.h>
 
@@ -32,8 +34,10 @@ class SdlAudioOutput : public AudioOutput {
 
     // The mixer channel a source sounds on, or -1.
     int ChannelOf(const AudioSource& source) const;
-    // Frames of the chunk a source sounds with (at the device's rate), 0 when silent.
+    // Frames a source sounds with at the device's rate, 0 when silent.
     std::size_t FramesOf(const AudioSource& source) const;
+    // Whether a source sounds as the mixer's music stream rather than on a channel.
+    bool IsStreamed(const AudioSource& source) const;
     int DeviceRate() const { return rate_; }
 
   private:
@@ -43,11 +47,14 @@ class SdlAudioOutput : public AudioOutput {
         bool paused = false;
         std::vector<Sint16> samples;  // the chunk points into these
         Mix_Chunk* chunk = nullptr;
+        Mix_Music* music = nullptr;  // instead of a channel and a chunk
     };
 
     SdlAudioOutput(int rate, int channels, int mixChannels)
         : rate_(rate), channels_(channels), owners_(static_cast<std::size_t>(mixChannels), nullptr) {}
     void Start(const AudioSource& source, Voice& voice);
+    bool StartStream(const AudioSource& source, Voice& voice);
+    void Hold(const Voice& voice, bool held);
     void Silence(const AudioSource& source, Voice& voice);
     // Whether the voice's sound is still the one on its channel.
     bool Sounding(const AudioSource& source, const Voice& voice) const;
