@@ -24,6 +24,9 @@ class GridLayout : public Behaviour {
     void Layout() const;
 
     void OnUpdate() override { Layout(); }
+
+  private:
+    int ColumnCount(int cellCount, float width) const;
 };
 
 }  // namespace engine
