@@ -58,6 +58,9 @@ SceneObject& Scene::Adopt(std::unique_ptr<SceneObject> object, SceneObject* pare
     adopted.parent_ = parent;
     adopted.isTemplate_ = parent != nullptr && parent->isTemplate_;
     (parent != nullptr ? parent->children_ : roots_).push_back(std::move(object));
+    if (parent != nullptr) {
+        ++parent->childrenVersion_;
+    }
     return adopted;
 }
 

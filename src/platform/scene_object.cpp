@@ -32,6 +32,9 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
+    if (parent_ != nullptr) {
+        ++parent_->childrenVersion_;
+    }
     parent_ = nullptr;
     return self;
 }
@@ -57,6 +60,9 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     std::unique_ptr<SceneObject> self = DetachFromParent();
     parent_ = newParent;
     SiblingList().push_back(std::move(self));
+    if (newParent != nullptr) {
+        ++newParent->childrenVersion_;
+    }
     if (keepWorld) {
         const Affine2D parentWorld = newParent != nullptr ? newParent->GetWorldMatrix() : Affine2D{};
         const Affine2D local = parentWorld.Inverse() * world;
@@ -90,6 +96,9 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     std::unique_ptr<SceneObject> self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    if (parent_ != nullptr) {
+        ++parent_->childrenVersion_;
+    }
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -101,6 +110,9 @@ void SceneObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    if (parent_ != nullptr) {
+        ++parent_->childrenVersion_;
+    }
     RefreshActiveInHierarchy();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -40,6 +41,9 @@ class SceneObject {
     void SetSiblingIndex(std::size_t index);
     void SetAsLastSibling();
     bool IsDescendantOf(const SceneObject& ancestor) const;
+    // Changes whenever a child is added, removed or moved among its siblings, or shown or hidden, so
+    // that a behaviour reading the children can tell when to read them again.
+    std::uint64_t GetChildrenVersion() const { return childrenVersion_; }
 
     // Shown state.
     bool IsActiveSelf() const { return activeSelf_; }
@@ -98,6 +102,7 @@ class SceneObject {
     std::string name_;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
+    std::uint64_t childrenVersion_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
