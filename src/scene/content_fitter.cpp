@@ -5,15 +5,26 @@
 
 namespace game {
 
+int ContentFitter::ShownChildCount() {
+    const engine::SceneObject& object = GetSceneObject();
+    if (countedFor_ == &object && countedVersion_ == object.GetChildrenVersion()) {
+        return shownCount_;
+    }
+    shownCount_ = 0;
+    for (std::size_t i = 0; i < object.GetChildCount(); ++i) {
+        shownCount_ += object.GetChild(i).IsActiveSelf() ? 1 : 0;
+    }
+    countedFor_ = &object;
+    countedVersion_ = object.GetChildrenVersion();
+    return shownCount_;
+}
+
 void ContentFitter::Fit() {
     engine::RectTransform* rect = GetSceneObject().GetRectTransform();
     if (grid == nullptr || rect == nullptr) {
         return;
     }
-    int shown = 0;
-    for (std::size_t i = 0; i < GetSceneObject().GetChildCount(); ++i) {
-        shown += GetSceneObject().GetChild(i).IsActiveSelf() ? 1 : 0;
-    }
+    const int shown = ShownChildCount();
     const int columns = grid->ColumnCount(shown);
     const int rows = (shown + columns - 1) / columns;
     const float cells = static_cast<float>(rows) * grid->cellSize.y +

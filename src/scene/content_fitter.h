@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/behaviour.h"
 #include "platform/ui/grid_layout.h"
 
@@ -15,6 +17,15 @@ class ContentFitter : public engine::Behaviour {
     void OnUpdate() override { Fit(); }
     void Fit();
     void VisitReferences(engine::ReferenceVisitor& visitor) override { visitor(grid); }
+
+  private:
+    int ShownChildCount();
+
+    // The last count, kept while its object's children stay as they were. Keyed on the object, so that
+    // a copy counts its own children.
+    const engine::SceneObject* countedFor_ = nullptr;
+    std::uint64_t countedVersion_ = 0;
+    int shownCount_ = 0;
 };
 
 }  // namespace game

@@ -69,29 +69,27 @@ struct ListScene {
     SceneObject& Row(std::size_t index) const { return list.GetChild(index); }
 };
 
-// What laying the list out from scratch gives: the shown rows are scrambled, then laid out and fitted again.
+// Compares the list with a copy of it beside it whose shown rows and height are scrambled, then laid out
+// and fitted from scratch.
 void ExpectSameAsFreshLayout(SceneObject& list) {
-    std::vector<CellState> before;
-    for (std::size_t i = 0; i < list.GetChildCount(); ++i) {
-        before.push_back(Read(*list.GetChild(i).GetRectTransform()));
-    }
-    RectTransform& listRect = *list.GetRectTransform();
-    const Vec2 listSize = listRect.sizeDelta;
-    for (std::size_t i = 0; i < list.GetChildCount(); ++i) {
-        if (list.GetChild(i).IsActiveSelf()) {
-            RectTransform& cell = *list.GetChild(i).GetRectTransform();
+    SceneObject& fresh = list.GetScene().Clone(list, list.GetParent());
+    for (std::size_t i = 0; i < fresh.GetChildCount(); ++i) {
+        if (fresh.GetChild(i).IsActiveSelf()) {
+            RectTransform& cell = *fresh.GetChild(i).GetRectTransform();
             cell.anchorMin = cell.anchorMax = cell.sizeDelta = {3, 3};
             cell.SetAnchoredPosition({-7, 9});
             cell.SetPositionZ(4);
         }
     }
-    list.GetComponent<engine::GridLayout>()->Layout();
-    listRect.sizeDelta.y = -1;
-    list.GetComponent<ContentFitter>()->Fit();
+    fresh.GetComponent<engine::GridLayout>()->Layout();
+    fresh.GetRectTransform()->sizeDelta.y = -1;
+    fresh.GetComponent<ContentFitter>()->Fit();
     for (std::size_t i = 0; i < list.GetChildCount(); ++i) {
-        EXPECT_EQ(Read(*list.GetChild(i).GetRectTransform()), before[i]) << list.GetChild(i).GetName();
+        EXPECT_EQ(Read(*list.GetChild(i).GetRectTransform()), Read(*fresh.GetChild(i).GetRectTransform()))
+            << list.GetChild(i).GetName();
     }
-    EXPECT_EQ(listRect.sizeDelta, listSize);
+    EXPECT_EQ(list.GetRectTransform()->sizeDelta, fresh.GetRectTransform()->sizeDelta);
+    list.GetScene().Destroy(fresh);
 }
 
 struct Change {
