@@ -37,6 +37,8 @@ void InventionMap::OnStart() {
 }
 
 void InventionMap::ShowInventions() {
+    // Looked up once for every entity: a search of the whole map for each made this quadratic.
+    const auto nodes = NodesByEntityType();
     for (engine::SceneObject* object : WorkList(Storage::Instance())) {
         BaseEntity* entity = object != nullptr ? object->GetComponent<BaseEntity>() : nullptr;
         if (entity == nullptr) {
@@ -44,7 +46,8 @@ void InventionMap::ShowInventions() {
         }
         const RecipeView recipe = RecipeOf(*entity);
         if (AllParentsOpen(OrNone(recipe.parents), OrNone(recipe.ingredients))) {
-            AddToInventionInList(*entity);
+            const auto node = nodes.find(entity->GetEntityType());
+            AddToInventionInList(*entity, node != nodes.end() ? node->second : nullptr);
         }
     }
     processLines();
@@ -71,8 +74,7 @@ bool InventionMap::AllParentsOpen(const std::vector<EntityType>& parents,
            std::all_of(ingredients.begin(), ingredients.end(), open);
 }
 
-void InventionMap::AddToInventionInList(BaseEntity& invention) {
-    engine::SceneObject* node = FindByEntityType(invention.GetEntityType());
+void InventionMap::AddToInventionInList(BaseEntity& invention, engine::SceneObject* node) {
     if (node == nullptr) {
         return;
     }
@@ -86,16 +88,14 @@ void InventionMap::AddToInventionInList(BaseEntity& invention) {
     }
 }
 
-engine::SceneObject* InventionMap::FindByEntityType(EntityType entityType) const {
-    if (listContainer == nullptr) {
-        return nullptr;
-    }
-    for (const Id* id : listContainer->GetComponentsInChildren<Id>(true)) {
-        if (id->GetEntityType() == entityType) {
-            return &id->GetSceneObject();
+std::unordered_map<EntityType, engine::SceneObject*> InventionMap::NodesByEntityType() const {
+    std::unordered_map<EntityType, engine::SceneObject*> nodes;
+    if (listContainer != nullptr) {
+        for (const Id* id : listContainer->GetComponentsInChildren<Id>(true)) {
+            nodes.emplace(id->GetEntityType(), &id->GetSceneObject());
         }
     }
-    return nullptr;
+    return nodes;
 }
 
 void InventionMap::processLines() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "core/base_entity.h"
@@ -33,8 +34,9 @@ class InventionMap : public Singleton<InventionMap> {
   private:
     static bool AllParentsOpen(const std::vector<EntityType>& parents,
                                const std::vector<EntityType>& ingredients);
-    void AddToInventionInList(BaseEntity& invention);
-    engine::SceneObject* FindByEntityType(EntityType entityType) const;
+    void AddToInventionInList(BaseEntity& invention, engine::SceneObject* node);
+    // Each entity's node: the first in the map's order that carries its Id.
+    std::unordered_map<EntityType, engine::SceneObject*> NodesByEntityType() const;
     void processLines();
 };
 
