@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "persistence/save_file.h"
 #include "platform/file_system.h"
@@ -22,18 +21,11 @@ const game::GameContent& ShippedContent() {
     return content;
 }
 
-DataFolder::DataFolder() {
-    std::string pattern = (std::filesystem::current_path() / "bench-data-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+DataFolder::DataFolder() : folder_(std::filesystem::current_path(), "bench-data-") {
+    if (Path().empty()) {
         std::perror("mkdtemp");
         std::exit(1);
     }
-    path_ = pattern;
-}
-
-DataFolder::~DataFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 void WriteSave(const DataFolder& folder, const game::UserData& record) {

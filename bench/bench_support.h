@@ -4,6 +4,7 @@
 
 #include "content/game_content.h"
 #include "persistence/user_data.h"
+#include "platform/temporary_folder.h"
 
 namespace bench {
 
@@ -14,15 +15,12 @@ const game::GameContent& ShippedContent();
 class DataFolder {
   public:
     DataFolder();
-    ~DataFolder();
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path SaveFile() const { return path_ / "UserData.dat"; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
+    std::filesystem::path SaveFile() const { return Path() / "UserData.dat"; }
 
   private:
-    std::filesystem::path path_;
+    engine::TemporaryFolder folder_;
 };
 
 // Writes the record as the save file of the folder, as the game would.

@@ -1,45 +1,17 @@
 #include "simulation/balance_run.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "platform/log.h"
+#include "platform/temporary_folder.h"
 #include "simulation/greedy_player.h"
 #include "simulation/headless_game.h"
 
 namespace game {
 
 namespace {
-
-// The game's data folder for one run, removed with the save in it afterwards.
-class ScratchDataFolder {
-  public:
-    ScratchDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "industry-balance-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        } else {
-            engine::Log::Error(
-                "balance run: no scratch folder could be made, the game saves in the working one");
-            path_ = ".";
-        }
-    }
-    ScratchDataFolder(const ScratchDataFolder&) = delete;
-    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-    ~ScratchDataFolder() {
-        if (path_ != ".") {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 constexpr float kDeliveryFrameSeconds = 0.001f;
 
@@ -100,9 +72,14 @@ double BalanceRecord::OpenedAt(EntityType type) const {
 
 BalanceRecord RunBalance(const GameContent& content, const BalanceSettings& settings) {
     BalanceRecord record;
-    ScratchDataFolder folder;
+    // The game's data folder for the run, removed with the save in it afterwards.
+    const engine::TemporaryFolder folder(std::filesystem::temp_directory_path(), "industry-balance-");
+    if (folder.Path().empty()) {
+        engine::Log::Error("balance run: no scratch folder could be made, the game saves in the working one");
+    }
     {
-        HeadlessGame running(content, {.dataFolder = folder.Path(), .frameTime = settings.frameSeconds});
+        const std::filesystem::path dataFolder = folder.Path().empty() ? "." : folder.Path();
+        HeadlessGame running(content, {.dataFolder = dataFolder, .frameTime = settings.frameSeconds});
         const GameScene& game = running.GetScene();
         // The first frame starts every behaviour, the tutorial and the lists among them.
         running.Step();

@@ -11,7 +11,6 @@
 
 #include "persistence/cycle_credit.h"
 #include "persistence/save_file.h"
-#include "persistence/user_data_nrbf.h"
 #include "platform/file_system.h"
 #include "simulation/greedy_player.h"
 #include "simulation/headless_game.h"
@@ -32,11 +31,9 @@ constexpr float kTimeTolerance = 1e-3f;
 
 UserData SavedRecord(const std::filesystem::path& folder) {
     engine::PosixFileSystem files;
-    std::vector<std::uint8_t> bytes;
-    EXPECT_TRUE(files.Read((folder / "UserData.dat").string(), kMaxSaveFileBytes, bytes).ok());
-    const DecodedUserData decoded = DecodeUserData(bytes);
-    EXPECT_EQ(decoded.status, DecodeStatus::Decoded) << decoded.error.Describe();
-    return decoded.data;
+    LoadResult loaded = SaveFile(files, folder.string()).Load();
+    EXPECT_EQ(loaded.outcome, LoadOutcome::Loaded);
+    return std::move(loaded.data);
 }
 
 std::vector<const BaseEntity*> EveryEntity(const Storage& store) {

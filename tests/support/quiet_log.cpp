@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <string>
+#include <optional>
 
 #include "platform/log.h"
+#include "platform/temporary_folder.h"
 
 namespace {
 
@@ -15,23 +15,21 @@ class ScratchFolderPerTest : public testing::EmptyTestEventListener {
   public:
     void OnTestStart(const testing::TestInfo&) override {
         engine::Log::SetEcho(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "industry-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder_ = pattern;
-            std::filesystem::current_path(folder_);
+        folder_.emplace(std::filesystem::temp_directory_path(), "industry-test-");
+        if (!folder_->Path().empty()) {
+            std::filesystem::current_path(folder_->Path());
         }
     }
     void OnTestEnd(const testing::TestInfo&) override {
-        if (!folder_.empty()) {
+        if (folder_ && !folder_->Path().empty()) {
             std::error_code ignored;
             std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-            std::filesystem::remove_all(folder_, ignored);
-            folder_.clear();
         }
+        folder_.reset();
     }
 
   private:
-    std::filesystem::path folder_;
+    std::optional<engine::TemporaryFolder> folder_;
 };
 
 class Installer : public testing::Environment {

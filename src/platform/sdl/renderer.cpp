@@ -144,7 +144,7 @@ void Renderer::Draw(const Scene& scene, const Viewport& viewport) {
 }
 
 bool Renderer::HidesTheScreen(const SceneObject& root, const Clip& screen) {
-    if (!root.IsActiveInHierarchy() || (root.GetComponent<Canvas>() != nullptr && !IsCanvasDrawn(root))) {
+    if (!IsDrawn(root)) {
         return false;
     }
     const auto* image = root.GetComponent<Image>();
@@ -154,12 +154,8 @@ bool Renderer::HidesTheScreen(const SceneObject& root, const Clip& screen) {
         (image->picture != nullptr && !IsOpaque(image->picture))) {
         return false;
     }
-    // Corners bottom left, top left, top right, bottom right; only an upright rectangle is judged.
-    const auto corners = rect->GetWorldCorners();
-    const Vec2 bottomLeft = viewport_.ToPixels(corners[0].xy());
-    const Vec2 topLeft = viewport_.ToPixels(corners[1].xy());
-    const Vec2 topRight = viewport_.ToPixels(corners[2].xy());
-    const Vec2 bottomRight = viewport_.ToPixels(corners[3].xy());
+    // Only an upright rectangle is judged.
+    const auto [bottomLeft, topLeft, topRight, bottomRight] = PixelCorners(*rect);
     constexpr float kSlack = 0.01f;
     if (std::abs(bottomLeft.x - topLeft.x) > kSlack || std::abs(topRight.x - bottomRight.x) > kSlack ||
         std::abs(topLeft.y - topRight.y) > kSlack || std::abs(bottomLeft.y - bottomRight.y) > kSlack) {
@@ -172,11 +168,22 @@ bool Renderer::HidesTheScreen(const SceneObject& root, const Clip& screen) {
            right >= static_cast<float>(r.x + r.w) && bottom >= static_cast<float>(r.y + r.h);
 }
 
-void Renderer::DrawObject(const SceneObject& object, const Clip& clip) {
-    if (!object.IsActiveInHierarchy()) {
-        return;
+bool Renderer::IsDrawn(const SceneObject& object) {
+    return object.IsActiveInHierarchy() &&
+           (object.GetComponent<Canvas>() == nullptr || IsCanvasDrawn(object));
+}
+
+std::array<Vec2, 4> Renderer::PixelCorners(const RectTransform& rect) const {
+    const auto world = rect.GetWorldCorners();
+    std::array<Vec2, 4> pixels;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = viewport_.ToPixels(world[i].xy());
     }
-    if (object.GetComponent<Canvas>() != nullptr && !IsCanvasDrawn(object)) {
+    return pixels;
+}
+
+void Renderer::DrawObject(const SceneObject& object, const Clip& clip) {
+    if (!IsDrawn(object)) {
         return;
     }
     const Affine2D toDesignPixels{viewport_.scale,
@@ -201,8 +208,7 @@ void Renderer::DrawObject(const SceneObject& object, const Clip& clip) {
     const auto* mask = object.GetComponent<RectMask>();
     if (mask != nullptr && mask->IsActiveAndEnabled() && object.GetRectTransform() != nullptr) {
         float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-        for (const Vec3& corner : object.GetRectTransform()->GetWorldCorners()) {
-            const Vec2 p = viewport_.ToPixels(corner.xy());
+        for (const Vec2& p : PixelCorners(*object.GetRectTransform())) {
             minX = std::min(minX, p.x);
             minY = std::min(minY, p.y);
             maxX = std::max(maxX, p.x);

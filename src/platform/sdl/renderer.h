@@ -57,6 +57,10 @@ class Renderer {
     // Whether a root's own image covers the whole screen opaquely, so that nothing drawn before it
     // can show (the splash, a video's screen).
     bool HidesTheScreen(const SceneObject& root, const Clip& screen);
+    // Shown, and, when it carries a canvas, under no switched-off one.
+    static bool IsDrawn(const SceneObject& object);
+    // The rectangle's corners in window pixels: bottom left, top left, top right, bottom right.
+    std::array<Vec2, 4> PixelCorners(const RectTransform& rect) const;
     void DrawObject(const SceneObject& object, const Clip& clip);
     void DrawImage(const Image& image, const Clip& clip);
     void DrawText(const TextLabel& label, const Clip& clip);
