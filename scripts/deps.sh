@@ -3,8 +3,19 @@ INDUSTRY_PACKAGES=(
     cmake g++ make pkg-config clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
-    xvfb xauth
+    xvfb xauth locales
 )
+
+# The number formatting test runs under a comma-decimal locale, to show the game ignores it.
+INDUSTRY_TEST_LOCALE=de_DE.UTF-8
+
+as_root() {
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo "$@"
+    else
+        "$@"
+    fi
+}
 
 ensure_packages() {
     local missing=()
@@ -16,10 +27,14 @@ ensure_packages() {
         return
     fi
     echo "== installing missing Debian packages: ${missing[*]}"
-    local sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
+
+ensure_test_locale() {
+    if locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+        return
     fi
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    echo "== generating the $INDUSTRY_TEST_LOCALE locale"
+    as_root localedef -i de_DE -f UTF-8 "$INDUSTRY_TEST_LOCALE"
 }

@@ -5,8 +5,10 @@
 #include <set>
 
 #include "core/storage.h"
+#include "persistence/save_serial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "support/sound_log.h"
 #include "support/store_fixture.h"
 
 namespace game {
@@ -89,20 +91,32 @@ TEST_F(SoundManagerTest, MissingClipsPlayNothing) {
     EXPECT_EQ(CountSoundObjects(), 0u);
 }
 
-// A sound manager over a store with its save record (in the test's own folder), one clip per group.
+// A sound manager over a store with its save record (in the test's own folder), one clip per group,
+// named after its group.
 class SoundSwitches : public testing::Test {
   protected:
     SoundSwitches() {
-        SoundManager::Clips* groups[] = {
-            &sounds.moneyClips,        &sounds.notificationClips, &sounds.swipeClips,
-            &sounds.clickBtnClips,     &sounds.clickMainBtnClips, &sounds.clickMarketBtnClips,
-            &sounds.closeClickClips,   &sounds.replaceClickClips, &sounds.updateClickClips,
-            &sounds.openClickClips,    &sounds.blockClickClips,   &sounds.dropStonesClips,
-            &sounds.rowColumnBombClip, &sounds.adjacentBombClip,  &sounds.winClips,
-            &sounds.loseClips,         &sounds.bonusClips,
+        const std::pair<SoundManager::Clips*, const char*> groups[] = {
+            {&sounds.moneyClips, "money"},
+            {&sounds.notificationClips, "notification"},
+            {&sounds.swipeClips, "swipe"},
+            {&sounds.clickBtnClips, "click"},
+            {&sounds.clickMainBtnClips, "clickMain"},
+            {&sounds.clickMarketBtnClips, "clickMarket"},
+            {&sounds.closeClickClips, "close"},
+            {&sounds.replaceClickClips, "replace"},
+            {&sounds.updateClickClips, "update"},
+            {&sounds.openClickClips, "open"},
+            {&sounds.blockClickClips, "block"},
+            {&sounds.dropStonesClips, "dropStones"},
+            {&sounds.rowColumnBombClip, "rowColumnBomb"},
+            {&sounds.adjacentBombClip, "adjacentBomb"},
+            {&sounds.winClips, "win"},
+            {&sounds.loseClips, "lose"},
+            {&sounds.bonusClips, "bonus"},
         };
-        for (SoundManager::Clips* group : groups) {
-            group->push_back(Clip("fx", 0.5f));
+        for (const auto& [group, name] : groups) {
+            group->push_back(Clip(name, 0.5f));
         }
         sounds.musicClips = {Clip("trackA", 2), Clip("trackB", 2)};
         sounds.text = &engine.GetScene().CreateObject("TrackName").AddComponent<engine::TextLabel>();
@@ -127,7 +141,8 @@ class SoundSwitches : public testing::Test {
     std::size_t EffectObjects() {
         std::size_t count = 0;
         for (std::size_t i = 0; i < engine.GetScene().GetRootCount(); ++i) {
-            count += engine.GetScene().GetRoot(i).GetName() == "SoundFXfx" ? 1 : 0;
+            const std::string& name = engine.GetScene().GetRoot(i).GetName();
+            count += name.starts_with("SoundFX") && !name.starts_with("SoundFXtrack") ? 1 : 0;
         }
         return count;
     }
@@ -151,31 +166,37 @@ class SoundSwitches : public testing::Test {
 };
 
 using Effect = void (*)(SoundManager&);
-const Effect kEffects[] = {
-    [](SoundManager& s) { s.PlayMoneySound(); },
-    [](SoundManager& s) { s.PlayNotificationSound(); },
-    [](SoundManager& s) { s.PlaySwipeSound(); },
-    [](SoundManager& s) { s.PlayRowColumnBombSound(); },
-    [](SoundManager& s) { s.PlayAdjacentBombSound(); },
-    [](SoundManager& s) { s.PlayClickBtnSound(); },
-    [](SoundManager& s) { s.PlayClickMainBtnsSound(); },
-    [](SoundManager& s) { s.PlayClickMarketBtnsSound(); },
-    [](SoundManager& s) { s.PlaDropStonesSound(3); },
-    [](SoundManager& s) { s.PlayBonusSound(); },
-    [](SoundManager& s) { s.PlayWinSound(); },
-    [](SoundManager& s) { s.PlayLoseSound(); },
-    [](SoundManager& s) { s.PlayOpenClickSound(); },
-    [](SoundManager& s) { s.BlockClickSound(); },
-    [](SoundManager& s) { s.PlayCloseClickSound(); },
-    [](SoundManager& s) { s.PlayReplaceClickSound(); },
-    [](SoundManager& s) { s.PlayUpdateClickSound(); },
+struct EffectCase {
+    const char* clip;
+    Effect play;
+    float SoundManager::*volume;
+};
+const EffectCase kEffects[] = {
+    {"money", [](SoundManager& s) { s.PlayMoneySound(); }, &SoundManager::fxVolume},
+    {"notification", [](SoundManager& s) { s.PlayNotificationSound(); }, &SoundManager::fxVolume},
+    {"swipe", [](SoundManager& s) { s.PlaySwipeSound(); }, &SoundManager::swipeVolume},
+    {"rowColumnBomb", [](SoundManager& s) { s.PlayRowColumnBombSound(); },
+     &SoundManager::rowColumnBombVolume},
+    {"adjacentBomb", [](SoundManager& s) { s.PlayAdjacentBombSound(); }, &SoundManager::adjacentBombVolume},
+    {"click", [](SoundManager& s) { s.PlayClickBtnSound(); }, &SoundManager::fxVolume},
+    {"clickMain", [](SoundManager& s) { s.PlayClickMainBtnsSound(); }, &SoundManager::fxVolume},
+    {"clickMarket", [](SoundManager& s) { s.PlayClickMarketBtnsSound(); }, &SoundManager::fxVolume},
+    {"dropStones", [](SoundManager& s) { s.PlaDropStonesSound(3); }, &SoundManager::dropStonesVolume},
+    {"bonus", [](SoundManager& s) { s.PlayBonusSound(); }, &SoundManager::fxVolume},
+    {"win", [](SoundManager& s) { s.PlayWinSound(); }, &SoundManager::fxVolume},
+    {"lose", [](SoundManager& s) { s.PlayLoseSound(); }, &SoundManager::fxVolume},
+    {"open", [](SoundManager& s) { s.PlayOpenClickSound(); }, &SoundManager::fxVolume},
+    {"block", [](SoundManager& s) { s.BlockClickSound(); }, &SoundManager::fxVolume},
+    {"close", [](SoundManager& s) { s.PlayCloseClickSound(); }, &SoundManager::fxVolume},
+    {"replace", [](SoundManager& s) { s.PlayReplaceClickSound(); }, &SoundManager::fxVolume},
+    {"update", [](SoundManager& s) { s.PlayUpdateClickSound(); }, &SoundManager::fxVolume},
 };
 
 TEST_F(SoundSwitches, EffectsAreSilentWhileSoundFxIsOffAndMusicPlaysOn) {
     storage.GetUserData().playSoundFx = false;
     Start();
-    for (Effect effect : kEffects) {
-        effect(sounds);
+    for (const EffectCase& effect : kEffects) {
+        effect.play(sounds);
     }
     EXPECT_EQ(EffectObjects(), 0u);
     ASSERT_EQ(MusicSources().size(), 1u);
@@ -184,29 +205,32 @@ TEST_F(SoundSwitches, EffectsAreSilentWhileSoundFxIsOffAndMusicPlaysOn) {
     // The switch is read at every call.
     storage.GetUserData().playSoundFx = true;
     for (std::size_t i = 0; i < std::size(kEffects); ++i) {
-        kEffects[i](sounds);
+        kEffects[i].play(sounds);
         EXPECT_EQ(EffectObjects(), i + 1);
     }
 }
 
-TEST_F(SoundSwitches, EffectsPlayAtTheirVolumesAndRandomPitch) {
+TEST_F(SoundSwitches, EachEffectPlaysItsOwnGroupAtItsVolumeAndRandomPitch) {
+    // Every volume its own, so that an effect at another's volume shows.
     sounds.fxVolume = 0.2f;
     sounds.swipeVolume = 0.3f;
+    sounds.rowColumnBombVolume = 0.35f;
+    sounds.adjacentBombVolume = 0.45f;
+    sounds.dropStonesVolume = 0.55f;
     sounds.lowPitch = 1.2f;
     sounds.highPitch = 1.3f;
     Start();
-    sounds.PlayMoneySound();
-    sounds.PlaySwipeSound();
-    sounds.PlayUpdateClickSound();
-    std::vector<float> volumes;
-    for (engine::AudioSource* source : engine.GetScene().FindAll<engine::AudioSource>()) {
-        if (source->clip->name == "fx") {
-            volumes.push_back(source->volume);
-            EXPECT_GE(source->pitch, 1.2f);
-            EXPECT_LE(source->pitch, 1.3f);
-        }
+    for (const EffectCase& effect : kEffects) {
+        SCOPED_TRACE(effect.clip);
+        effect.play(sounds);
+        engine::SceneObject& object = engine.GetScene().GetRoot(engine.GetScene().GetRootCount() - 1);
+        EXPECT_EQ(object.GetName(), std::string("SoundFX") + effect.clip);
+        const auto* source = object.GetComponent<engine::AudioSource>();
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->volume, sounds.*effect.volume);
+        EXPECT_GE(source->pitch, 1.2f);
+        EXPECT_LE(source->pitch, 1.3f);
     }
-    EXPECT_EQ(volumes, (std::vector<float>{0.2f, 0.3f, 0.2f}));
     engine.RunFor(1, kFrame);
     EXPECT_EQ(EffectObjects(), 0u);
 }
@@ -237,6 +261,31 @@ TEST_F(SoundSwitches, ChangeStateSoundFxFlipsAndSaves) {
     sounds.ChangeStateSoundFx();
     EXPECT_TRUE(storage.GetUserData().playSoundFx);
     EXPECT_EQ(SavesLogged() - savesBefore, 2);
+}
+
+// Both switches turned off are in the file, and the next start of the game is silent.
+TEST(SavedSoundSwitches, ReadBackFromTheFileAndAcrossARestart) {
+    {
+        engine::Engine engine;
+        testing_support::StoreBuilder(engine).Build();
+        SoundManager& sounds = testing_support::MakeNamedSounds(engine);
+        engine.RunFrames(1, kFrame);
+        sounds.ChangeStateSoundFx();
+        sounds.ChangeStateMusic();
+        const UserData saved = SaveSerial::Instance().LoadUserData();
+        EXPECT_FALSE(saved.playSoundFx);
+        EXPECT_FALSE(saved.playMusic);
+    }
+    engine::Engine engine;
+    Storage& storage = testing_support::StoreBuilder(engine).Build();
+    EXPECT_FALSE(storage.GetUserData().playSoundFx);
+    EXPECT_FALSE(storage.GetUserData().playMusic);
+    SoundManager& sounds = testing_support::MakeNamedSounds(engine);
+    sounds.musicClips = {Clip("track", 2)};
+    engine.RunFrames(1, kFrame);
+    sounds.PlayMoneySound();
+    EXPECT_TRUE(testing_support::PlayingSounds(engine).empty());
+    EXPECT_EQ(sounds.backgroundMusic.Get(), nullptr);
 }
 
 TEST_F(SoundSwitches, MusicMovesOnToARandomTrackKeepingItsPitch) {

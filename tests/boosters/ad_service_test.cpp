@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -111,6 +112,30 @@ TEST_F(AdServiceTest, AskingWithoutAReadyVideoChangesNothing) {
     ads.ShowRewardedVideo("TIME");
     EXPECT_EQ(ads.currentRewardName, "MONEY");
     EXPECT_NE(standIn->GetVideoState(), engine::LocalAdService::VideoState::Showing);
+}
+
+TEST_F(AdServiceTest, AVideoIsReadyWhenLoadedAndShowableAtTheDefaultPlacement) {
+    struct Case {
+        bool loaded;
+        const char* showablePlacement;
+        bool ready;
+    };
+    const Case cases[] = {{true, "default", true}, {true, "menu", false}, {false, "default", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.loaded ? "loaded" : "not loaded") + ", showable at " +
+                     c.showablePlacement);
+        auto scripted = std::make_shared<testing_support::ScriptedAdService>();
+        scripted->loaded = c.loaded;
+        scripted->showablePlacement = c.showablePlacement;
+        AdService& ads = MakeAdService(scripted);
+        engine.RunFrames(1, kFrame);
+        EXPECT_EQ(ads.IsReadyToShowAds(), c.ready);
+        ads.ShowRewardedVideo("TIME");
+        const std::string show = "show " + std::to_string(engine::kAdRewardedVideo) + " TIME";
+        EXPECT_EQ(std::count(scripted->calls.begin(), scripted->calls.end(), show), c.ready ? 1 : 0);
+        engine.GetScene().Destroy(ads.GetSceneObject());
+        engine.RunFrames(1, kFrame);
+    }
 }
 
 TEST_F(AdServiceTest, AFinishedMoneyVideoPaysOnceAndClearsTheName) {

@@ -82,6 +82,13 @@ TEST_F(MapControl, ScalingClosesEdgeGapsOrRefuses) {
         {0.6f, {-350, 0}, -0.05f, 0.55f, {-325, 0}},    // right gap
         {0.6f, {0, -60}, -0.05f, 0.55f, {0, -50}},      // top gap closed by moving up
         {0.6f, {0, 60}, -0.05f, 0.55f, {0, 50}},        // bottom gap
+        // Closing the left gap of a map 900 wide would open a right one: nothing changes.
+        {0.35f, {100, 300}, -0.05f, 0.35f, {100, 300}},
+        // The left gap closes; closing the top gap of a map 800 high would open a bottom one, so the
+        // scale stays and the move to the left is kept.
+        {0.45f, {200, -200}, -0.05f, 0.45f, {100, -200}},
+        // Left and top gaps both close, the second from where the first left the map.
+        {0.6f, {350, -60}, -0.05f, 0.55f, {325, -50}},
     };
     for (const Case& c : cases) {
         Place(c.scale, c.at);

@@ -178,6 +178,11 @@ TEST_F(MarketTest, LabelsShowTheNameOnceAndThePriceAndStockEachFrame) {
     copper.currentCount = 7;
     engine.Step(0.02f);
     EXPECT_EQ(rows[EntityType::Copper]->count->text, "7");
+
+    // Its float is 33555000; the exact price would show "33.56m".
+    copper.price = 33555001;
+    engine.Step(0.02f);
+    EXPECT_EQ(rows[EntityType::Copper]->price->text, "33.55m");
 }
 
 }  // namespace

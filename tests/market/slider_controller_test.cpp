@@ -100,6 +100,48 @@ TEST_F(SliderTest, AnEmptyStockGivesTheEmptyRangeAndCannotBeSold) {
     EXPECT_EQ(widget.GetValue(), 7);
 }
 
+TEST_F(SliderTest, AHandleLeftAtTheEmptyRangesEndStartsFromZeroWhenStockArrives) {
+    Select(EntityType::Copper, 0);
+    widget.SetValue(-1);
+    Live(EntityType::Copper).currentCount = 7;
+    engine.Step(0.02f);
+    EXPECT_EQ(widget.GetMinValue(), 0);
+    EXPECT_EQ(widget.GetMaxValue(), 7);
+    EXPECT_EQ(widget.GetValue(), 0);
+    EXPECT_EQ(label.text, "0 / 0$");
+}
+
+TEST_F(SliderTest, WithoutWholeNumbersTheValueIsAFractionOfTheStock) {
+    widget.SetWholeNumbers(false);
+    Select(EntityType::Copper, 4);
+    widget.SetValue(0.5f);
+    engine.Step(0.02f);
+    EXPECT_EQ(label.text, "2 / 10$");
+    controller->Sell();
+    EXPECT_EQ(Live(EntityType::Copper).currentCount, 2);
+    EXPECT_EQ(storage->GetMoney(), 10);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"money"}));
+}
+
+// Stock taken by production after the last range update, so the handle still stands above nothing.
+TEST_F(SliderTest, ASellWithLessThanOneUnitInStockDoesNothingAtAll) {
+    const std::pair<bool, float> handles[] = {{true, 5}, {false, 0.5f}};
+    for (const auto& [wholeNumbers, value] : handles) {
+        SCOPED_TRACE(wholeNumbers ? "whole numbers" : "a fraction of the stock");
+        widget.SetWholeNumbers(wholeNumbers);
+        Select(EntityType::Copper, 5);
+        widget.SetValue(value);
+        Live(EntityType::Copper).currentCount = 0;
+        const double savedMoney = Saved().money;
+        storage->money = 3;
+        controller->Sell();
+        EXPECT_TRUE(Sounds().empty());
+        EXPECT_EQ(Saved().money, savedMoney);
+        EXPECT_EQ(widget.GetMaxValue(), 5);
+        EXPECT_EQ(widget.GetValue(), value);
+    }
+}
+
 TEST_F(SliderTest, SellingTheWholeStockPaysItsPriceEmptiesTheRangeAndSaves) {
     Select(EntityType::Copper, 12);
     engine.Step(0.02f);

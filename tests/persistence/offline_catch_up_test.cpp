@@ -68,6 +68,40 @@ TEST_F(OfflineCatchUpTest, AnOreGetsTheWholeCyclesOfTheTimeAwayUpToTheCap) {
     }
 }
 
+// Copper's 10-second cycle just begun at the stamp: the remaining time tells the seconds credited.
+TEST_F(OfflineCatchUpTest, TheTimeAwayCountsTheDateAsWellAsTheTimeOfDay) {
+    const auto at = [](int year, unsigned month, unsigned day, int hour, int minute, int second) {
+        return DateTime::FromCivil(year, month, day, hour, minute, second, engine::DateTimeKind::Local);
+    };
+    const auto later = [](DateTime time, double seconds) {
+        return DateTime(time.Ticks() + static_cast<std::int64_t>(seconds * DateTime::kTicksPerSecond),
+                        engine::DateTimeKind::Local);
+    };
+    struct Case {
+        const char* name;
+        DateTime stamp;
+        DateTime now;
+        int cycles;
+        float remaining;
+    };
+    const Case cases[] = {
+        {"over midnight", at(2026, 5, 3, 23, 59, 58), at(2026, 5, 4, 0, 0, 3), 0, 5},
+        {"over the new year", at(2025, 12, 31, 23, 59, 57), at(2026, 1, 1, 0, 0, 1), 0, 6},
+        {"half a second after midnight", later(at(2026, 5, 4, 0, 0, 0), 0.5), at(2026, 5, 4, 0, 1, 0), 0, 10},
+        {"a day and a minute less", at(2026, 5, 3, 13, 31, 0), at(2026, 5, 4, 13, 30, 0), 30, 10},
+        {"a day later, a minute earlier", at(2026, 5, 5, 13, 29, 0), at(2026, 5, 4, 13, 30, 0), 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetNow(c.now);
+        scene->SetStock(EntityType::Copper, 0);
+        Record().oresFactoryTime = {{EntityType::Copper, 10}};
+        CatchUp(c.stamp);
+        EXPECT_EQ(scene->Stock(EntityType::Copper), c.cycles);
+        EXPECT_FLOAT_EQ(scene->storage->GetRemainingTimeByType(EntityType::Copper), c.remaining);
+    }
+}
+
 TEST_F(OfflineCatchUpTest, AProducingSlotGetsItsBatchesAndOthersOnlyTheirTime) {
     struct Case {
         const char* name;

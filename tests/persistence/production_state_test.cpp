@@ -83,6 +83,28 @@ TEST_F(ProductionStateTest, ThreeOpenSlotsSaveTheirItemsFlagsAndTimesAndComeBack
     EXPECT_EQ(scene->Stock(EntityType::Steel), 1);
 }
 
+TEST_F(ProductionStateTest, EachOpenSlotKeepsItsPlaceAndALineWithNoneOpenSavesNothing) {
+    // Stale lists from an earlier save, which the next save must replace whole.
+    Record().alloyFactEntityType = {EntityType::Steel};
+    Record().alloyFactIsMining = {true};
+    Record().alloysRemainingTime = {5};
+    for (FactoryItem* slot : scene->alloys.slots) {
+        slot->isOpen = false;
+    }
+    // An open slot whose placeholder went missing, with no item in it either.
+    scene->components.Placeholder(0).SetActive(false);
+    scene->components.slots[1]->OpenItemWithoutMoney();
+    scene->components.Place(1, EntityType::SteamEngine);
+    scene->storage->SaveStorageEntities();
+
+    EXPECT_TRUE(Record().alloyFactEntityType.empty());
+    EXPECT_TRUE(Record().alloyFactIsMining.empty());
+    EXPECT_TRUE(Record().alloysRemainingTime.empty());
+    EXPECT_EQ(Record().simpleProductFactEntityType, (std::vector{EntityType::None, EntityType::SteamEngine}));
+    EXPECT_EQ(Record().simpleProductFactIsMining, (std::vector{false, false}));
+    EXPECT_EQ(Record().simpleRemainingTime, (std::vector{0.0f, -1.0f}));
+}
+
 TEST_F(ProductionStateTest, OnlyTheMinesOfOpenOresAreSaved) {
     scene->engine.Step(1);
     scene->storage->GetEntity(EntityType::Carbon)->isOpen = false;

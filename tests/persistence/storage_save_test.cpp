@@ -62,18 +62,25 @@ TEST(StorageSave, AFullSaveComesBackAtTheNextStartAndKeepsEveryEntityOnceOpen) {
     EXPECT_EQ(second.storage->GetUserData().entities.at(EntityType::Copper).remainingTime, 0.0f);
 }
 
-TEST(StorageSave, ASavedEntryWithoutATemplateIsSkipped) {
+TEST(StorageSave, OnlySavedEntriesMarkedOpenAndWithATemplateAreRestored) {
     {
         engine::Engine engine;
         UserData record = SaveSerial::Instance().GetStartingUserData();
         record.entities[EntityType::GPS] = {EntityType::GPS, 9, true, 1, 1, 0, 0};
         record.entities[EntityType::Iron] = {EntityType::Iron, 5, true, 2, 3, 1, 0};
+        record.entities[EntityType::Steel] = {EntityType::Steel, 8, false, 4, 2, 6, 0};
         SaveSerial::Instance().SaveUserData(record);
     }
     GameRun run;
     EXPECT_TRUE(run.storage->IsOpen(EntityType::Iron));
     EXPECT_EQ(run.storage->GetEntity(EntityType::Iron)->GetCurrentCount(), 5);
     EXPECT_EQ(run.storage->GetPrefabByType(EntityType::GPS), nullptr);
+    // An entry marked closed leaves its entity as the template made it.
+    const BaseEntity& steel = *run.storage->GetEntity(EntityType::Steel);
+    EXPECT_FALSE(steel.IsOpen());
+    EXPECT_EQ(steel.GetCurrentCount(), 0);
+    EXPECT_EQ(steel.GetTimes(), 0);
+    EXPECT_EQ(steel.GetTimePerCycle(), 10.0f);
 }
 
 TEST(StorageSave, EachLoadIsARecordOfItsOwn) {

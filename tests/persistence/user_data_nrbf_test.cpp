@@ -156,6 +156,46 @@ TEST(UserData, TheRootRecordsItsFieldsInOrderWithDotNetTypes) {
                                             "]]"));
 }
 
+// Each saved entity is one record whose members keep their names, order and types in the file.
+TEST(UserData, AnEntityRecordsItsFieldsInOrderWithDotNetTypes) {
+    UserData data;
+    data.entities[EntityType::Steel] = Entity{EntityType::Steel, 42, true, 3, 1.5f, 2, 0.0f};
+    const auto bytes = EncodeUserData(data);
+    ASSERT_TRUE(bytes.ok());
+    const auto graph = nrbf::Read(bytes.value());
+    ASSERT_TRUE(graph.ok());
+    const nrbf::ClassObject* entity = nullptr;
+    for (const auto& object : graph.value().objects) {
+        const auto* instance = std::get_if<nrbf::ClassObject>(&object.body);
+        if (instance != nullptr && instance->layout->name == "IdleIndustry.Entity") {
+            entity = instance;
+        }
+    }
+    ASSERT_NE(entity, nullptr);
+    const std::string library = "IdleIndustry, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    EXPECT_EQ(entity->layout->library, library);
+    const std::vector<std::string> order = {"entityType",         "currentCount", "isOpen",
+                                            "minedCountPerCycle", "timePerCycle", "times",
+                                            "remainingTime"};
+    EXPECT_EQ(entity->layout->memberNames, order);
+    using nrbf::MemberType;
+    using nrbf::PrimitiveType;
+    const std::vector<MemberType> types = {
+        MemberType::Class("IdleIndustry.EntityType", library), MemberType::Primitive(PrimitiveType::Int32),
+        MemberType::Primitive(PrimitiveType::Boolean),         MemberType::Primitive(PrimitiveType::Int32),
+        MemberType::Primitive(PrimitiveType::Single),          MemberType::Primitive(PrimitiveType::Int32),
+        MemberType::Primitive(PrimitiveType::Single)};
+    EXPECT_EQ(entity->layout->memberTypes, types);
+    // Distinct values, so that two members of one type swapped in the file show.
+    ASSERT_EQ(entity->values.size(), order.size());
+    const auto& type = std::get<nrbf::ClassObject>(
+        graph.value().objects[std::get<nrbf::ObjectRef>(entity->values[0]).index].body);
+    EXPECT_EQ(type.values, std::vector<nrbf::Value>{std::int32_t{83}});
+    const std::vector<nrbf::Value> rest = {std::int32_t{42}, true, std::int32_t{3}, 1.5f,
+                                           std::int32_t{2},  0.0f};
+    EXPECT_EQ(std::vector<nrbf::Value>(entity->values.begin() + 1, entity->values.end()), rest);
+}
+
 TEST(UserData, TwoDecodesGiveIndependentRecords) {
     const auto bytes = EncodeUserData(FullRecord());
     ASSERT_TRUE(bytes.ok());

@@ -58,9 +58,9 @@ TEST_F(IndicatorTest, CountsAgainstNeedsInGreenOrTheShortfallColour) {
         engine::Color color;
     };
     Show();
-    for (const Case c :
-         {Case{1500, "1.5k/2k", kShortfall}, Case{1999, "2k/2k", kShortfall},
-          Case{2000, "2k/2k", engine::Color::Green()}, Case{12000, "12k/2k", engine::Color::Green()}}) {
+    for (const Case c : {Case{1500, "1.5k/2k", kShortfall}, Case{1234, "1.2k/2k", kShortfall},
+                         Case{1999, "2k/2k", kShortfall}, Case{2000, "2k/2k", engine::Color::Green()},
+                         Case{12000, "12k/2k", engine::Color::Green()}}) {
         SetStock(EntityType::Iron, c.iron);
         engine.Step(kFrame);
         EXPECT_EQ(ironLabel->text, c.text) << c.iron;

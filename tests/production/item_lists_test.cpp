@@ -283,6 +283,31 @@ TEST_F(UnlockRuleTest, AProductWithAClosedParentStaysHiddenWhateverItsIngredient
     EXPECT_FALSE(ButtonShown(screwRow));
 }
 
+// Each half of the rule hides a row on its own: everything else the row needs is open. Copper and
+// Iron are open, Carbon is closed.
+TEST(UnlockRule, AnAlloyWithAClosedParentAndAProductWithAClosedIngredientStayHidden) {
+    const auto check = []<class Kind>(EntityType type, EntityType ingredient, bool parentOpen,
+                                      EntityType closed) {
+        SCOPED_TRACE(EntityTypeName(type) + " waiting for " + EntityTypeName(closed));
+        ListScene scene;
+        scene.AddOreChain(true, true, false);
+        scene.builder.Template<Invention>(EntityType::Cutter, parentOpen);
+        Kind& item = scene.builder.template Template<Kind>(type, true);
+        item.ingredients = {EntityType::Copper, ingredient};
+        item.ingredientCount = {1, 1};
+        item.parents = {EntityType::Cutter};
+        ItemManager& list = scene.AddList<CustomItemManager>("List", type);
+        ContainerItem& row = scene.AddRow(list, type);
+        scene.Start();
+        EXPECT_FALSE(Shown(row));
+        scene.Live(closed).SetOpen();
+        list.ShowItems();
+        EXPECT_TRUE(Shown(row));
+    };
+    check.template operator()<Alloy>(EntityType::Steel, EntityType::Iron, false, EntityType::Cutter);
+    check.template operator()<SimpleProduct>(EntityType::Screw, EntityType::Carbon, true, EntityType::Carbon);
+}
+
 TEST_F(UnlockRuleTest, ListsThatShowNothingHaveNoItems) {
     builder.Template<Invention>(EntityType::Cutter, true);
     builder.Template<SmartProduct>(EntityType::StanokI, true);

@@ -41,10 +41,10 @@ struct UpgradeScene {
 
     enum class Order { CalculatorFirst, IndicatorFirst };
 
-    void Build(Order order = Order::CalculatorFirst, float firstCycle = 10) {
+    void Build(Order order = Order::CalculatorFirst, float firstCycle = 10, std::uint64_t salePrice = 10) {
         testing_support::StoreBuilder builder(engine);
         Ore& copper = builder.Template<Ore>(EntityType::Copper, true);
-        copper.price = 10;
+        copper.price = salePrice;
         copper.timePerCycle = firstCycle;
         storage = &builder.Build();
 
@@ -226,6 +226,47 @@ TEST(MineUpgradeGrowth, ShortensOnlyCyclesLongerThanASecond) {
         // The price rises with every upgrade, growth or not: 10, 10.7, then 10 × 1.07².
         EXPECT_DOUBLE_EQ(scene.storage->GetMoney(), 100 - 10 - 10.7);
         EXPECT_EQ(scene.incrementor->CalculatePrice(true), 11.4);
+    }
+}
+
+TEST(MineUpgradePrice, RoundsTiesToEvenAndShowsOneDigitAfterThePoint) {
+    struct Case {
+        float firstCycle;
+        std::uint64_t salePrice;
+        int upgrades;
+        double price;
+        const char* priceText;
+    };
+    const Case cases[] = {
+        // Three units a second from the start, so the base is 1.5: 5 × 1.5² = 11.25, where rounding
+        // away from zero would give 11.3.
+        {1, 5, 2, 11.2, "11.2$"},
+        {10, 4342, 0, 4342, "4.3k$"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.salePrice);
+        UpgradeScene scene;
+        scene.Build(UpgradeScene::Order::CalculatorFirst, c.firstCycle, c.salePrice);
+        for (int i = 0; i < c.upgrades; ++i) {
+            scene.storage->money = scene.incrementor->CalculatePrice(true);
+            scene.item->BuyUpdate();
+        }
+        EXPECT_EQ(scene.incrementor->CalculatePrice(true), c.price);
+        EXPECT_EQ(scene.priceLabel->text, c.priceText);
+    }
+}
+
+// The base switches only once the speed is above the threshold of 1 unit a second, not at it.
+TEST(MineUpgradePrice, ASpeedExactlyAtTheThresholdKeepsTheFirstBase) {
+    const std::pair<float, double> cases[] = {
+        {3, 11.4},     // (1 + 2) / 3 = 1: 10 × 1.07²
+        {2.9f, 22.5},  // just above: 10 × 1.5²
+    };
+    for (const auto& [cycle, price] : cases) {
+        UpgradeScene scene;
+        scene.Build(UpgradeScene::Order::CalculatorFirst, cycle);
+        scene.Copper().SetTimes(2);
+        EXPECT_EQ(scene.incrementor->CalculatePrice(true), price) << cycle;
     }
 }
 

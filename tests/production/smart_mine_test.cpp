@@ -94,6 +94,30 @@ TEST_F(SmartMineTest, AShortIngredientTakesNothingAtAll) {
     EXPECT_EQ(steel.secondsTxt->text, "10");
 }
 
+// Broken template data: a count without its ingredient, or an ingredient without its count.
+TEST_F(SmartMineTest, ARecipeWhoseTwoListsDifferNeverStarts) {
+    const std::pair<std::vector<EntityType>, std::vector<std::int32_t>> recipes[] = {
+        {{EntityType::Iron}, {2, 1}},
+        {{EntityType::Iron, EntityType::Carbon}, {2}},
+    };
+    for (const auto& [ingredients, counts] : recipes) {
+        SCOPED_TRACE(std::to_string(ingredients.size()) + " ingredients, " + std::to_string(counts.size()) +
+                     " counts");
+        auto& steel = static_cast<Alloy&>(*storage->GetEntity(EntityType::Steel));
+        steel.ingredients = ingredients;
+        steel.ingredientCount = counts;
+        SetStock(EntityType::Iron, 5);
+        SetStock(EntityType::Carbon, 5);
+        SmartMine& item = Item(EntityType::Steel);
+        engine.RunFrames(15, 1);
+        EXPECT_FALSE(item.IsMining());
+        EXPECT_EQ(Stock(EntityType::Iron), 5);
+        EXPECT_EQ(Stock(EntityType::Carbon), 5);
+        EXPECT_EQ(Stock(EntityType::Steel), 0);
+        engine.GetScene().Destroy(item.GetSceneObject());
+    }
+}
+
 TEST_F(SmartMineTest, AnInventionMustBeOpenAndIsCountedDownEveryCycle) {
     SetStock(EntityType::Oil, 2);
     SmartMine& plastic = Item(EntityType::Plastic);

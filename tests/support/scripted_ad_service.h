@@ -14,6 +14,8 @@ class ScriptedAdService : public engine::AdvertisingService {
     engine::AdOptions options;
     std::string appKey;
     bool loaded = false;
+    // The one placement that allows a show now, whether a video is loaded or not.
+    std::string showablePlacement = "default";
 
     void SetOptions(const engine::AdOptions& o) override {
         options = o;
@@ -26,7 +28,9 @@ class ScriptedAdService : public engine::AdvertisingService {
         calls.push_back("initialize " + std::to_string(kinds));
     }
     bool IsLoaded(engine::AdKind) const override { return loaded; }
-    bool CanShow(engine::AdKind, const std::string&) const override { return loaded; }
+    bool CanShow(engine::AdKind, const std::string& placement) const override {
+        return placement == showablePlacement;
+    }
     void Show(engine::AdKind kind, const std::string& placement) override {
         calls.push_back("show " + std::to_string(kind) + " " + placement);
     }

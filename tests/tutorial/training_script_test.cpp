@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "persistence/save_serial.h"
 #include "platform/engine.h"
@@ -12,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr float kFrame = 0.1f;
+// The first step counts as reaching level 0.
+const std::vector<engine::AnalyticsEvent> kFirstStepEvents = {{"level_up", {{"level", std::int64_t{0}}}}};
 
 struct ScriptTest : testing::Test {
     std::optional<engine::Engine> engine{std::in_place};
@@ -81,17 +84,20 @@ TEST_F(ScriptTest, ANewGameOpensOnTheMiningSpeedUpgradeWithTheWayOnLocked) {
     EXPECT_TRUE(Usable(5));
     EXPECT_TRUE(Saved().learnStage0Finished);
     EXPECT_FALSE(Saved().learnStage1Finished);
-    ASSERT_EQ(LevelUps(), 1u);
-    EXPECT_EQ(analytics->events[0].name, "level_up");
+    EXPECT_EQ(analytics->events, kFirstStepEvents);
 }
 
 TEST_F(ScriptTest, PressingTheUpgradeAgainRepeatsTheStep) {
     StartTutorial();
     engine->RunFor(1, kFrame);
     Press(0);
+    Record().money = 777;  // shows in the file only if the second press saves the record again
     Press(0);
     ExpectTip("click to see the amount of resources mined", 1, true);
-    EXPECT_EQ(LevelUps(), 2u);
+    EXPECT_EQ(Saved().money, 777);
+    std::vector<engine::AnalyticsEvent> twice = kFirstStepEvents;
+    twice.push_back(kFirstStepEvents[0]);
+    EXPECT_EQ(analytics->events, twice);
 }
 
 TEST_F(ScriptTest, ARestartAfterTheFirstStepShowsNoTipAndContinuesAtTheResources) {
