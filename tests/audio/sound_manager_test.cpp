@@ -271,10 +271,10 @@ TEST(SavedSoundSwitches, ReadBackFromTheFileAndAcrossARestart) {
         SoundManager& sounds = testing_support::MakeNamedSounds(engine);
         engine.RunFrames(1, kFrame);
         sounds.ChangeStateSoundFx();
+        EXPECT_FALSE(SaveSerial::Instance().LoadUserData().playSoundFx);
+        EXPECT_TRUE(SaveSerial::Instance().LoadUserData().playMusic);
         sounds.ChangeStateMusic();
-        const UserData saved = SaveSerial::Instance().LoadUserData();
-        EXPECT_FALSE(saved.playSoundFx);
-        EXPECT_FALSE(saved.playMusic);
+        EXPECT_FALSE(SaveSerial::Instance().LoadUserData().playMusic);
     }
     engine::Engine engine;
     Storage& storage = testing_support::StoreBuilder(engine).Build();
