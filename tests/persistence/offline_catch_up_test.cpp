@@ -38,6 +38,11 @@ struct OfflineCatchUpTest : testing_support::FixedClock {
     }
 };
 
+DateTime At(int year, unsigned month, unsigned day, int hour, int minute, int second) {
+    return DateTime::FromCivil(year, month, day, hour, minute, second, engine::DateTimeKind::Local);
+}
+
+// The time away counts whole dates as well as the time of day. Copper's cycle is 10 seconds.
 TEST_F(OfflineCatchUpTest, AnOreGetsTheWholeCyclesOfTheTimeAwayUpToTheCap) {
     struct Case {
         const char* name;
@@ -45,60 +50,34 @@ TEST_F(OfflineCatchUpTest, AnOreGetsTheWholeCyclesOfTheTimeAwayUpToTheCap) {
         float saved;
         int cycles;
         float remaining;
+        DateTime now = testing_support::Now();
     };
+    const DateTime halfPastMidnight(At(2026, 5, 4, 0, 0, 0).Ticks() + DateTime::kTicksPerSecond / 2,
+                                    engine::DateTimeKind::Local);
     const Case cases[] = {
         {"three hours", testing_support::SecondsBefore(3 * 3600), 4, 30, 4},
         {"two minutes", testing_support::SecondsBefore(120), 4, 12, 4},
         {"two seconds", testing_support::SecondsBefore(2), 4, 0, 2},
         {"credited already", DateTime(), 4, 0, 4},
-        {"stamped at midnight", DateTime::FromCivil(2026, 5, 4, 0, 0, 0, engine::DateTimeKind::Local), 4, 0,
-         4},
+        {"stamped at midnight", At(2026, 5, 4, 0, 0, 0), 4, 0, 4},
+        {"stamped half a second after midnight", halfPastMidnight, 4, 0, 4},
         {"stamped later than now", testing_support::SecondsBefore(-600), 4, 0, 4},
         {"mine not started", testing_support::SecondsBefore(25), Mine::NOT_STARTED, 2, 5},
         {"due when saved", testing_support::SecondsBefore(5), -0.25f, 1, 5},
+        {"over midnight", At(2026, 5, 3, 23, 59, 58), 10, 0, 5, At(2026, 5, 4, 0, 0, 3)},
+        {"over the new year", At(2025, 12, 31, 23, 59, 57), 10, 0, 6, At(2026, 1, 1, 0, 0, 1)},
+        {"a day less a minute", At(2026, 5, 3, 13, 31, 0), 10, 30, 10},
+        {"a day later, a minute earlier", At(2026, 5, 5, 13, 29, 0), 10, 0, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SetNow(c.now);
         scene->SetStock(EntityType::Copper, 0);
         Record().oresFactoryTime = {{EntityType::Copper, c.saved}};
         CatchUp(c.stamp);
         EXPECT_EQ(scene->Stock(EntityType::Copper), c.cycles);
         EXPECT_FLOAT_EQ(scene->storage->GetRemainingTimeByType(EntityType::Copper), c.remaining);
         EXPECT_EQ(scene->storage->GetRemainingTimeByType(EntityType::Iron), -1);
-    }
-}
-
-// Copper's 10-second cycle just begun at the stamp: the remaining time tells the seconds credited.
-TEST_F(OfflineCatchUpTest, TheTimeAwayCountsTheDateAsWellAsTheTimeOfDay) {
-    const auto at = [](int year, unsigned month, unsigned day, int hour, int minute, int second) {
-        return DateTime::FromCivil(year, month, day, hour, minute, second, engine::DateTimeKind::Local);
-    };
-    const auto later = [](DateTime time, double seconds) {
-        return DateTime(time.Ticks() + static_cast<std::int64_t>(seconds * DateTime::kTicksPerSecond),
-                        engine::DateTimeKind::Local);
-    };
-    struct Case {
-        const char* name;
-        DateTime stamp;
-        DateTime now;
-        int cycles;
-        float remaining;
-    };
-    const Case cases[] = {
-        {"over midnight", at(2026, 5, 3, 23, 59, 58), at(2026, 5, 4, 0, 0, 3), 0, 5},
-        {"over the new year", at(2025, 12, 31, 23, 59, 57), at(2026, 1, 1, 0, 0, 1), 0, 6},
-        {"half a second after midnight", later(at(2026, 5, 4, 0, 0, 0), 0.5), at(2026, 5, 4, 0, 1, 0), 0, 10},
-        {"a day and a minute less", at(2026, 5, 3, 13, 31, 0), at(2026, 5, 4, 13, 30, 0), 30, 10},
-        {"a day later, a minute earlier", at(2026, 5, 5, 13, 29, 0), at(2026, 5, 4, 13, 30, 0), 0, 10},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetNow(c.now);
-        scene->SetStock(EntityType::Copper, 0);
-        Record().oresFactoryTime = {{EntityType::Copper, 10}};
-        CatchUp(c.stamp);
-        EXPECT_EQ(scene->Stock(EntityType::Copper), c.cycles);
-        EXPECT_FLOAT_EQ(scene->storage->GetRemainingTimeByType(EntityType::Copper), c.remaining);
     }
 }
 
