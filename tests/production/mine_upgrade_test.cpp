@@ -132,7 +132,7 @@ TEST_F(MineUpgradeTest, PricesFollowBaseCostTimesBaseToTheTimesAndJumpWhenTheBas
     const Step expected[] = {
         {10, "10$", "0.3/sec", "#....."},      {10.7, "10.7$", "0.56/sec", "#.#.#."},
         {11.4, "11.4$", "0.88/sec", "#.#.#."},  // 10 × 1.07² = 11.449
-        {33.8, "33.8$", "1.29/sec", "#.###."},  // 10 × 1.5³ = 33.75, the tie goes to the even digit
+        {33.8, "33.8$", "1.29/sec", "#.###."},  // 10 × 1.5³ = 33.75: either tie rule gives 33.8
         {50.6, "50.6$", "1.83/sec", "#.###."},  // 10 × 1.5⁴ = 50.625
     };
     for (const Step& step : expected) {
