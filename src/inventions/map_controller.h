@@ -46,6 +46,8 @@ class MapController : public engine::Behaviour, public engine::PointerHandler {
   private:
     void Move(engine::Vec2 position);
     void Pinch(engine::Vec2 p0, engine::Vec2 p1);
+
+    int panFinger_ = 0;  // the pointer whose last step lastMousePosition holds
 };
 
 }  // namespace game
