@@ -65,6 +65,9 @@ NodeParts MakeNode(engine::Scene& scene, engine::SceneObject& map, const EntityT
     look.buyButton = &body;
     look.targetImage = &widgets::DecorNode(scene, body, "Picture", Place::At({0, 0}, {104, 104}),
                                            art::EntityPicture(entity.entityType, entity.kind));
+    // The circle is not drawn, and so takes no tap, while the node is out of reach; its picture still
+    // does, so that the player hears why the node is not bought.
+    look.targetImage->raycastTarget = true;
     look.grayscaleMaterial = grey;
     look.glowCircle = art.nodeGlow;
     look.defaultCircle = art.nodeDone;
