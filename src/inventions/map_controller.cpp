@@ -105,6 +105,19 @@ void MapController::Pinch(engine::Vec2 p0, engine::Vec2 p1) {
     initialTouch2 = p1;
 }
 
+bool MapController::CanScaleBy(float scaleDelta) const {
+    const engine::SceneObject* parent =
+        imageRect != nullptr ? imageRect->GetSceneObject().GetParent() : nullptr;
+    const engine::RectTransform* area = parent != nullptr ? parent->GetRectTransform() : nullptr;
+    if (area == nullptr) {
+        return false;
+    }
+    const float scale = imageRect->GetSceneObject().GetLocalScale().x + scaleDelta;
+    const engine::Vec2 size = imageRect->GetSize() * scale;
+    const engine::Vec2 areaSize = area->GetSize();
+    return scale <= 1 && size.x >= areaSize.x && size.y >= areaSize.y;
+}
+
 void MapController::ScaleImage(float scaleDelta) {
     if (imageRect == nullptr) {
         return;
