@@ -26,6 +26,7 @@ void MapController::CenterStart() {
 
 bool MapController::OnBeginDrag(const engine::PointerEvent& eventData) {
     lastMousePosition = eventData.position;
+    panFinger_ = eventData.pointerId;
     return true;
 }
 
@@ -45,10 +46,19 @@ void MapController::OnDrag(const engine::PointerEvent& eventData) {
     }
     const engine::Input& input = GetEngine().GetInput();
     if (input.TouchCount() != 2 || !isZooming) {
+        // The last step may have come from another finger (the one lifted after a pinch): measuring from
+        // it would throw the map across the screen, so this finger's own step is taken.
+        if (eventData.pointerId != panFinger_) {
+            lastMousePosition = eventData.position - eventData.delta;
+            panFinger_ = eventData.pointerId;
+        }
         currentMousePosition = eventData.position;
         Move(currentMousePosition);
         return;
     }
+    // Each finger's step during a pinch keeps the pan's start with it, for when the other one lifts.
+    lastMousePosition = eventData.position;
+    panFinger_ = eventData.pointerId;
     const engine::Touch& finger0 = input.GetTouch(0);
     const engine::Touch& finger1 = input.GetTouch(1);
     if (finger0.phase == engine::TouchPhase::Moved || finger1.phase == engine::TouchPhase::Moved) {
@@ -93,6 +103,19 @@ void MapController::Pinch(engine::Vec2 p0, engine::Vec2 p1) {
     ScaleImage(((now - before) * zoomSpeed * DeltaTime() + 1) * scale - scale);
     initialTouch1 = p0;
     initialTouch2 = p1;
+}
+
+bool MapController::CanScaleBy(float scaleDelta) const {
+    const engine::SceneObject* parent =
+        imageRect != nullptr ? imageRect->GetSceneObject().GetParent() : nullptr;
+    const engine::RectTransform* area = parent != nullptr ? parent->GetRectTransform() : nullptr;
+    if (area == nullptr) {
+        return false;
+    }
+    const float scale = imageRect->GetSceneObject().GetLocalScale().x + scaleDelta;
+    const engine::Vec2 size = imageRect->GetSize() * scale;
+    const engine::Vec2 areaSize = area->GetSize();
+    return scale <= 1 && size.x >= areaSize.x && size.y >= areaSize.y;
 }
 
 void MapController::ScaleImage(float scaleDelta) {

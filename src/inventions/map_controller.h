@@ -2,6 +2,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/math.h"
+#include "platform/scene_object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_event.h"
 #include "platform/ui/rect_transform.h"
@@ -41,11 +42,16 @@ class MapController : public engine::Behaviour, public engine::PointerHandler {
     void UpScale() { ScaleImage(kButtonScaleStep); }
     void DownScale() { ScaleImage(-kButtonScaleStep); }
     void ScaleImage(float scaleDelta);
+    // Whether ScaleImage would scale a map that covers its area: not past its natural size, and not
+    // smaller than the area around it.
+    bool CanScaleBy(float scaleDelta) const;
     engine::Vec3 ClampPositionToCanvas(engine::Vec3 targetPosition) const;
 
   private:
     void Move(engine::Vec2 position);
     void Pinch(engine::Vec2 p0, engine::Vec2 p1);
+
+    int panFinger_ = 0;  // the pointer whose last step lastMousePosition holds
 };
 
 }  // namespace game

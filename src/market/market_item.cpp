@@ -2,6 +2,7 @@
 
 #include "core/storage.h"
 #include "format/digit_utils.h"
+#include "format/lower_case.h"
 #include "platform/scene_object.h"
 
 namespace game {
@@ -12,15 +13,6 @@ namespace {
 bool SameColor(engine::Color a, engine::Color b) {
     const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
     return dr * dr + dg * dg + db * db + da * da < 1e-10f;
-}
-
-std::string LowerCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
 }
 
 }  // namespace

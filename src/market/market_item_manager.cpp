@@ -13,6 +13,7 @@ void MarketItemManager::OnStart() {
 }
 
 void MarketItemManager::ShowMarketItems(const std::string& type) {
+    shownKind_ = type;
     const std::vector<Id*> rows = GetSceneObject().GetComponentsInChildren<Id>(true);
     for (Id* row : rows) {
         row->GetSceneObject().SetActive(false);

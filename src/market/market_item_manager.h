@@ -22,6 +22,11 @@ class MarketItemManager : public engine::Behaviour {
     void ShowMarketItems(const std::string& type);
     // The store's own list of the kind, or an empty one.
     const std::vector<engine::SceneObject*>& FindItemsByType(const std::string& type) const;
+    // The kind text of the rows on display; empty before the first showing.
+    const std::string& GetShownKind() const { return shownKind_; }
+
+  private:
+    std::string shownKind_;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "inventions/invention_ui_manager.h"
 #include "inventions/line_element.h"
 #include "inventions/map_controller.h"
+#include "inventions/zoom_buttons.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/zoom_view.h"
 #include "scene/art/control_art.h"
@@ -65,6 +66,9 @@ NodeParts MakeNode(engine::Scene& scene, engine::SceneObject& map, const EntityT
     look.buyButton = &body;
     look.targetImage = &widgets::DecorNode(scene, body, "Picture", Place::At({0, 0}, {104, 104}),
                                            art::EntityPicture(entity.entityType, entity.kind));
+    // The circle is not drawn, and so takes no tap, while the node is out of reach; its picture still
+    // does, so that the player hears why the node is not bought.
+    look.targetImage->raycastTarget = true;
     look.grayscaleMaterial = grey;
     look.glowCircle = art.nodeGlow;
     look.defaultCircle = art.nodeDone;
@@ -93,11 +97,16 @@ void MakeLine(engine::Scene& scene, engine::SceneObject& map, const NodeParts& f
     connector.lineThickness = 6;
 }
 
+// A zoom button whose face fades while its step would do nothing, and a tap then says why.
 engine::Button& MakeZoomButton(engine::Scene& scene, engine::SceneObject& panel, const std::string& name,
-                               float y, const engine::PictureRef& icon) {
-    return *ui_kit::MakeButton(scene, panel, name, {{1, 0}, {1, 0}, {1, 0}, {110, 110}, {-24, y}},
-                               theme::kSteel, "", icon)
-                .button;
+                               float y, const engine::PictureRef& icon, const std::string& refusal) {
+    engine::Button& button =
+        *ui_kit::MakeButton(scene, panel, name, {{1, 0}, {1, 0}, {1, 0}, {110, 110}, {-24, y}}, theme::kSteel,
+                            "", icon)
+             .button;
+    widgets::AnswerWhenUnavailable(button, &button.GetSceneObject().AddComponent<engine::CanvasGroup>(),
+                                   refusal);
+    return button;
 }
 
 }  // namespace
@@ -137,8 +146,13 @@ InventionMapPanel BuildInventionMapPanel(engine::Scene& scene, engine::SceneObje
     controller.image = &background;
     controller.zoom = &panel;
 
-    result.zoomIn = &MakeZoomButton(scene, panel, "ZoomIn", 150, art.plus);
-    result.zoomOut = &MakeZoomButton(scene, panel, "ZoomOut", 24, art.minus);
+    result.zoomIn = &MakeZoomButton(scene, panel, "ZoomIn", 150, art.plus, "the map is at its full size");
+    result.zoomOut =
+        &MakeZoomButton(scene, panel, "ZoomOut", 24, art.minus, "the map cannot get any smaller");
+    auto& zoomButtons = panel.AddComponent<ZoomButtons>();
+    zoomButtons.controller = &controller;
+    zoomButtons.zoomIn = result.zoomIn;
+    zoomButtons.zoomOut = result.zoomOut;
     ui_kit::OnClick(*result.zoomIn, controller, [](MapController& controller) { controller.UpScale(); });
     ui_kit::OnClick(*result.zoomOut, controller, [](MapController& controller) { controller.DownScale(); });
     return result;

@@ -4,6 +4,8 @@
 
 #include "content/entity_template.h"
 #include "market/market_item.h"
+#include "market/market_kind_marks.h"
+#include "platform/ui/canvas.h"
 #include "scene/art/control_art.h"
 #include "scene/art/entity_art.h"
 #include "scene/art/painter.h"
@@ -24,10 +26,14 @@ constexpr engine::Color kSelected{1.0f, 0.72f, 0.40f, 1};
 
 struct KindLook {
     const char* caption;
-    const char* text;  // what the listing calls the kind
+    const char* text;     // what the listing calls the kind
+    const char* refusal;  // why its button waits: nothing of the kind open yet
 };
 constexpr std::array<KindLook, kMarketKindCount> kKinds = {
-    {{"Ores", "ore"}, {"Alloys", "alloy"}, {"Parts", "simple"}, {"Products", "smart"}}};
+    {{"Ores", "ore", "no ore is open to sell yet"},
+     {"Alloys", "alloy", "no alloy is open to sell yet"},
+     {"Parts", "simple", "no part is open to sell yet"},
+     {"Products", "smart", "no product is open to sell yet"}}};
 
 void MakeRow(engine::Scene& scene, engine::SceneObject& panel, const EntityTemplateData& entity,
              SliderController& slider, MarketListing& listing) {
@@ -66,6 +72,8 @@ void MakeKinds(engine::Scene& scene, engine::SceneObject& canvas, MarketListing&
                       {0, 76},
                       {0, theme::kTabsHeight + theme::kMonitorHeight + theme::kSellStripHeight - 84}};
     listing.kindsPanel = &ui_kit::Node(scene, &canvas, "MarketKinds", place);
+    auto& marks = listing.kindsPanel->AddComponent<MarketKindMarks>();
+    marks.listing = listing.manager;
     const float width = (theme::kRowWidth - 3 * 12) / static_cast<float>(kMarketKindCount);
     for (int i = 0; i < kMarketKindCount; ++i) {
         const KindLook& look = kKinds[static_cast<std::size_t>(i)];
@@ -75,6 +83,13 @@ void MakeKinds(engine::Scene& scene, engine::SceneObject& canvas, MarketListing&
                                Place::Left(x, {width, 72}), theme::kSteel, look.caption, nullptr,
                                {theme::kSmallSize, theme::kText, engine::TextLabel::Align::Center, true})
                 .button;
+        engine::SceneObject& object = kind->GetSceneObject();
+        widgets::AnswerWhenUnavailable(*kind, &object.AddComponent<engine::CanvasGroup>(), look.refusal);
+        marks.kinds.emplace_back(look.text);
+        marks.marks.push_back(&widgets::DecorNode(scene, object, "Chosen",
+                                                  {{0, 0}, {1, 0}, {0.5f, 0}, {-28, 12}, {0, 4}},
+                                                  art::Controls().pill, theme::kAccent)
+                                   .GetSceneObject());
         const std::string text = look.text;
         ui_kit::OnClick(*kind, *listing.manager,
                         [text](MarketItemManager& manager) { manager.ShowMarketItems(text); });

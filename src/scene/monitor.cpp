@@ -13,11 +13,13 @@ MonitorController& BuildMonitor(engine::Scene& scene, engine::SceneObject& canva
         theme::kRowDark.WithAlpha(0.92f));
     // A thin warm edge: the strip is where the factory speaks to the player.
     ui_kit::ImageNode(scene, strip, "Edge", Place::TopBand(0, 4), nullptr, theme::kAccentDark);
-    // A burst of messages stays inside the strip rather than spilling over the tabs.
+    // Nothing drawn on the strip spills over the tabs.
     strip.AddComponent<engine::RectMask>();
     auto& monitor = strip.AddComponent<MonitorController>();
     monitor.text = &ui_kit::Label(scene, strip, "Lines", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-64, -16}, {0, 0}},
                                   "", {theme::kTinySize, theme::kAccent, engine::TextLabel::Align::Left});
+    // More messages than the strip holds: the newest are read, the oldest wait out their time unseen.
+    monitor.text->overflow = engine::TextLabel::Overflow::DropOldestLines;
     return monitor;
 }
 

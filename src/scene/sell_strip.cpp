@@ -1,5 +1,6 @@
 #include "scene/sell_strip.h"
 
+#include "market/sold_item_name.h"
 #include "platform/ui/slider.h"
 #include "scene/art/control_art.h"
 #include "scene/theme.h"
@@ -47,8 +48,14 @@ SellStrip BuildSellStrip(engine::Scene& scene, engine::SceneObject& canvas) {
     engine::Slider& slider = MakeSlider(scene, groupObject);
     strip.slider = &slider.GetSceneObject().AddComponent<SliderController>();
     strip.slider->slider = &slider;
-    strip.slider->countText = &ui_kit::Label(scene, groupObject, "SaleValue", Place::Left(36, {560, 44}, -32),
-                                             "", {theme::kSmallSize, theme::kText});
+    // What is sold, and below the slider's right half how many and for how much.
+    auto& name = groupObject.AddComponent<SoldItemName>();
+    name.slider = strip.slider;
+    name.label = &ui_kit::Label(scene, groupObject, "SoldItem", Place::Left(36, {250, 44}, -32), "",
+                                {theme::kSmallSize, theme::kAccent, engine::TextLabel::Align::Left, true});
+    strip.slider->countText =
+        &ui_kit::Label(scene, groupObject, "SaleValue", Place::Left(286, {310, 44}, -32), "",
+                       {theme::kSmallSize, theme::kText, engine::TextLabel::Align::Right});
     strip.sell =
         ui_kit::MakeButton(scene, groupObject, "Sell", Place::Right(20, {340, 92}), theme::kAccent, "Sell",
                            art::Controls().coins,

@@ -16,19 +16,20 @@ using ui_kit::Place;
 struct TabLook {
     const char* caption;
     engine::PictureRef icon;
-    bool usableFromStart;  // the others wait for their lists, and their captions show it
+    const char* refusal;  // why it waits for its list, shown by its caption too; none: usable from start
 };
 
 }  // namespace
 
 Tabs BuildTabs(engine::Scene& scene, engine::SceneObject& canvas) {
     const auto& art = art::Controls();
-    const std::array<TabLook, kTabCount> looks = {{{"Ores", art.pickaxe, true},
-                                                   {"Market", art.scales, true},
-                                                   {"Alloys", art.ingot, false},
-                                                   {"Parts", art.gear, false},
-                                                   {"Products", art.crate, false},
-                                                   {"Map", art.map, false}}};
+    const std::array<TabLook, kTabCount> looks = {
+        {{"Ores", art.pickaxe, nullptr},
+         {"Market", art.scales, nullptr},
+         {"Alloys", art.ingot, "buy an alloy on the map to light the furnaces"},
+         {"Parts", art.gear, "buy a part on the map to open the workshops"},
+         {"Products", art.crate, "buy a product on the map to start the assembly lines"},
+         {"Map", art.map, "open more ores: nothing on the map can be bought yet"}}};
     Tabs tabs;
     engine::SceneObject& bar = ui_kit::ImageNode(
         scene, canvas, "Tabs", Place::BottomBand(0, theme::kTabsHeight), nullptr, theme::kBar);
@@ -47,12 +48,15 @@ Tabs BuildTabs(engine::Scene& scene, engine::SceneObject& canvas) {
         markers.glowBackgrounds.push_back(&widgets::DecorNode(
             scene, tab, name + "Glow", Place::At({0, 20}, {170, 170}), art.glow, theme::kAccent));
         widgets::DecorNode(scene, tab, name + "Icon", Place::At({0, 22}, {84, 84}), look.icon, theme::kText);
-        const float alpha = look.usableFromStart ? 1.0f : theme::kLockedCaptionAlpha;
+        const float alpha = look.refusal == nullptr ? 1.0f : theme::kLockedCaptionAlpha;
         markers.triangleText.push_back(&ui_kit::Label(scene, tab, name + "Caption",
                                                       Place::At({0, -52}, {170, 44}), look.caption,
                                                       {theme::kSmallSize, theme::kText.WithAlpha(alpha)}));
         markers.triangles.push_back(&widgets::DecorNode(
             scene, tab, name + "Triangle", Place::At({0, -54}, {56, 34}), art.triangle, theme::kAccent));
+        if (look.refusal != nullptr) {
+            widgets::AnswerWhenUnavailable(*parts.button, nullptr, look.refusal);
+        }
         tabs.buttons[static_cast<std::size_t>(i)] = parts.button;
     }
     markers.ShowTriangle(kOresTab);

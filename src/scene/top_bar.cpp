@@ -1,5 +1,10 @@
 #include "scene/top_bar.h"
 
+#include <functional>
+#include <string>
+
+#include "boosters/booster_refusal.h"
+#include "platform/ui/canvas.h"
 #include "scene/art/control_art.h"
 #include "scene/decoration.h"
 #include "scene/theme.h"
@@ -15,21 +20,25 @@ using ui_kit::Place;
 constexpr float kBoosterWidth = 200;
 constexpr float kBoosterHeight = 124;
 
-// A booster button: its icon, a caption, and the countdown label, which sits directly on the button
-// because the top bar finds the button as the label's parent.
+// A booster button: its icon and caption, which fade while it is unavailable, and the countdown label,
+// which stays clear and sits directly on the button because the top bar finds the button as the
+// label's parent.
 engine::Button* BoosterButton(engine::Scene& scene, engine::SceneObject& bar, const std::string& name,
                               float x, const engine::PictureRef& icon, const std::string& caption,
-                              engine::TextLabel*& countdown) {
+                              engine::TextLabel*& countdown, std::function<std::string()> refusal) {
     auto parts =
         ui_kit::BareButton(scene, bar, name, Place::Left(x, {kBoosterWidth, kBoosterHeight}), theme::kPanel);
     engine::SceneObject& object = parts.button->GetSceneObject();
-    Float(widgets::DecorNode(scene, object, name + "Icon", Place::Left(12, {72, 72}), icon, theme::kAccent)
+    engine::SceneObject& face = ui_kit::Node(scene, &object, name + "Face", Place::Fill());
+    Float(widgets::DecorNode(scene, face, name + "Icon", Place::Left(12, {72, 72}), icon, theme::kAccent)
               .GetSceneObject(),
           4, 6);
-    ui_kit::Label(scene, object, name + "Caption", Place::Left(88, {104, 50}, 24), caption,
+    ui_kit::Label(scene, face, name + "Caption", Place::Left(88, {104, 50}, 24), caption,
                   {theme::kSmallSize, theme::kText, engine::TextLabel::Align::Left, true});
     countdown = &ui_kit::Label(scene, object, name + "Countdown", Place::Left(88, {108, 44}, -26), "",
                                {theme::kTinySize, theme::kAccent, engine::TextLabel::Align::Left});
+    widgets::AnswerWhenUnavailable(*parts.button, &face.AddComponent<engine::CanvasGroup>(),
+                                   std::move(refusal));
     return parts.button;
 }
 
@@ -48,9 +57,11 @@ TopBar BuildTopBar(engine::Scene& scene, engine::SceneObject& canvas) {
                                {64, theme::kText, engine::TextLabel::Align::Left, true});
 
     auto& manager = band.AddComponent<UITopPanelManager>();
-    bar.timeBooster = BoosterButton(scene, band, "TimeBooster", 490, art.lightning, "+50%", manager.timer);
+    bar.timeBooster = BoosterButton(scene, band, "TimeBooster", 490, art.lightning, "+50%", manager.timer,
+                                    [] { return TimeBoosterRefusal(); });
     bar.moneyBooster =
-        BoosterButton(scene, band, "MoneyBooster", 706, art.coins, "bonus", manager.timerMoneyBooster);
+        BoosterButton(scene, band, "MoneyBooster", 706, art.coins, "bonus", manager.timerMoneyBooster,
+                      [&manager] { return MoneyBoosterRefusal(manager.startPointMoney); });
     bar.settings =
         ui_kit::MakeButton(scene, band, "Settings", Place::Right(24, {120, 120}), theme::kPanel, "", art.cog)
             .button;

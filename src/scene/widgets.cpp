@@ -3,6 +3,7 @@
 #include "scene/art/control_art.h"
 #include "scene/content_fitter.h"
 #include "scene/theme.h"
+#include "ui/unavailable_button.h"
 
 namespace game::widgets {
 
@@ -83,6 +84,18 @@ LockedCover MakeLockedCover(engine::Scene& scene, engine::SceneObject& parent, c
                                   {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Right, true})
                         .GetSceneObject();
     return result;
+}
+
+void AnswerWhenUnavailable(engine::Button& button, engine::CanvasGroup* face,
+                           std::function<std::string()> reason) {
+    auto& unavailable = button.GetSceneObject().AddComponent<UnavailableButton>();
+    unavailable.button = &button;
+    unavailable.face = face;
+    unavailable.reason = std::move(reason);
+}
+
+void AnswerWhenUnavailable(engine::Button& button, engine::CanvasGroup* face, const std::string& reason) {
+    AnswerWhenUnavailable(button, face, [reason] { return reason; });
 }
 
 }  // namespace game::widgets

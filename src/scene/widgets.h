@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/grid_layout.h"
 #include "scene/ui_kit.h"
@@ -40,5 +42,11 @@ struct LockedCover {
 };
 LockedCover MakeLockedCover(engine::Scene& scene, engine::SceneObject& parent, const std::string& title,
                             const std::string& hint);
+
+// Makes a button that cannot be pressed now say so: the face given (a canvas group over what the
+// button shows) fades, and a tap plays the blocked sound and shows the reason on the message monitor.
+void AnswerWhenUnavailable(engine::Button& button, engine::CanvasGroup* face,
+                           std::function<std::string()> reason);
+void AnswerWhenUnavailable(engine::Button& button, engine::CanvasGroup* face, const std::string& reason);
 
 }  // namespace game::widgets

@@ -138,6 +138,54 @@ TEST_F(MapControl, ADragPansUntilTwoFingersHaveBeenPressed) {
     EXPECT_EQ(At(), (engine::Vec2{50, 0}));
 }
 
+// Fingers as the window reports them: to the touch input and to the pointer router, a frame apart.
+struct Fingers {
+    engine::Engine& engine;
+    void Down(int finger, engine::Vec2 at) {
+        engine.GetInput().Press(finger, at);
+        engine.GetPointerRouter().Down(finger, at);
+        engine.Step(0.02f);
+    }
+    void Move(int finger, engine::Vec2 to) {
+        engine.GetInput().Move(finger, to);
+        engine.GetPointerRouter().Move(finger, to);
+    }
+    void Up(int finger, engine::Vec2 at) {
+        engine.GetInput().Release(finger, at);
+        engine.GetPointerRouter().Up(finger, at);
+        engine.Step(0.02f);
+    }
+};
+
+TEST_F(MapControl, AFingerLeftOnTheMapAfterAPinchPansFromWhereItIs) {
+    engine.Step(0.02f);
+    for (const int lifted : {1, 0}) {
+        Place(0.8f, {0, 0});  // 2400 x 1600: room to pan 700 either way and 300 up or down
+        Fingers fingers{engine};
+        engine::Vec2 at[2] = {{300, 500}, {700, 500}};
+        fingers.Down(0, at[0]);
+        fingers.Down(1, at[1]);
+        for (int step = 0; step < 5; ++step) {  // spread apart
+            at[0].x -= 15;
+            at[1].x += 15;
+            fingers.Move(0, at[0]);
+            fingers.Move(1, at[1]);
+            engine.Step(0.02f);
+        }
+        fingers.Up(lifted, at[lifted]);
+        const int left = 1 - lifted;
+        const engine::Vec2 before = At();
+        for (int step = 0; step < 4; ++step) {
+            at[left] = at[left] + engine::Vec2{10, 5};
+            fingers.Move(left, at[left]);
+            engine.Step(0.02f);
+        }
+        EXPECT_NEAR(At().x - before.x, 40, 1e-3) << "finger " << lifted << " lifted";
+        EXPECT_NEAR(At().y - before.y, 20, 1e-3) << "finger " << lifted << " lifted";
+        fingers.Up(left, at[left]);
+    }
+}
+
 TEST_F(MapControl, TheViewOpensOnTheCandidateOrElseOnSteel) {
     AddNode(EntityType::Wheel, {-700, 300});
     AddNode(EntityType::Steel, {300, -200});

@@ -354,5 +354,41 @@ TEST(Renderer, DrawsTextInsideItsRectangleAndRendersItOnceWhileItStaysTheSame) {
     EXPECT_EQ(text.RenderCount(), 2u);
 }
 
+TEST(Renderer, TextTooBigForItsRectangleStaysInsideIt) {
+    const struct Case {
+        const char* name;
+        std::string text;
+        TextLabel::Overflow overflow;
+    } cases[] = {
+        {"a title that wraps", "Open assembly line 2", TextLabel::Overflow::Shrink},
+        {"one long word", "Thermodynamics", TextLabel::Overflow::Shrink},
+        {"a log of five lines", "one\ntwo\nthree\nfour\nfive", TextLabel::Overflow::DropOldestLines},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        testing_support::SoftwareTarget target(216, 384);
+        SceneObject& box = Centred(engine.GetScene(), Screen(engine.GetScene()), {500, 200});
+        auto& label = box.AddComponent<TextLabel>();
+        label.text = c.text;
+        label.fontSize = 120;
+        label.overflow = c.overflow;
+        TextCache text(target.Renderer(), FindDefaultFont());
+        ASSERT_TRUE(text.HasFont());
+        Renderer renderer(target.Renderer(), text);
+        renderer.Draw(engine.GetScene(), target.Fit(kDesign));
+        int lit = 0;
+        for (int y = 0; y < 384; ++y) {
+            for (int x = 0; x < 216; ++x) {
+                const bool inside = y >= 192 - 20 && y < 192 + 20 && x >= 108 - 50 && x < 108 + 50;
+                const bool on = target.At(x, y)[0] > 128;
+                lit += on ? 1 : 0;
+                ASSERT_FALSE(on && !inside) << x << ", " << y;
+            }
+        }
+        EXPECT_GT(lit, 20);
+    }
+}
+
 }  // namespace
 }  // namespace engine::sdl

@@ -33,6 +33,26 @@ TEST_F(TextCacheTest, RendersEachDistinctLookOnce) {
     EXPECT_EQ(cache.RenderCount(), 5u);
 }
 
+TEST_F(TextCacheTest, FitsTextToItsBoxByShrinkingOrByLeavingOutTheOldestLines) {
+    ASSERT_TRUE(cache.HasFont());
+    const auto free = cache.Get("Sell", 32, false, Align::Center, 200);
+    const auto roomy = cache.Get("Sell", 32, false, Align::Center, 200, 2 * free.height);
+    EXPECT_EQ(roomy.height, free.height) << "text that fits keeps its size";
+
+    const auto wrapped = cache.Get("Open assembly line 2", 32, true, Align::Left, 200);
+    const auto shrunk = cache.Get("Open assembly line 2", 32, true, Align::Left, 200, free.height);
+    ASSERT_GT(wrapped.height, free.height);
+    EXPECT_LE(shrunk.height, free.height);
+    EXPECT_LE(shrunk.width, 200);
+    EXPECT_GT(shrunk.width, 100) << "no smaller than it needs to be";
+
+    const auto newest = cache.Get("three\nfour", 20, false, Align::Left, 0);
+    const auto log = cache.Get("one\ntwo\nthree\nfour", 20, false, Align::Left, 0, newest.height,
+                               TextLabel::Overflow::DropOldestLines);
+    EXPECT_EQ(log.height, newest.height);
+    EXPECT_EQ(log.width, newest.width);
+}
+
 TEST_F(TextCacheTest, FreesWhatIsNoLongerShown) {
     cache.Get("kept", 20, false, Align::Center, 0);
     cache.Get("dropped", 20, false, Align::Center, 0);

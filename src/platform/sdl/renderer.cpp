@@ -347,8 +347,9 @@ void Renderer::DrawText(const TextLabel& label, const Clip& clip) {
         return;
     }
     const int wrapWidth = static_cast<int>(std::floor((hi.x - lo.x) * pixelsPerUnit));
+    const int maxHeight = static_cast<int>(std::floor((hi.y - lo.y) * pixelsPerUnit));
     const TextCache::Rendered rendered =
-        text_.Get(label.text, pixelSize, label.bold, label.alignment, wrapWidth);
+        text_.Get(label.text, pixelSize, label.bold, label.alignment, wrapWidth, maxHeight, label.overflow);
     if (rendered.texture == nullptr) {
         return;
     }

@@ -59,7 +59,8 @@ std::filesystem::path FindDefaultFont() {
 
 std::size_t TextCache::KeyHash::operator()(const Key& key) const {
     std::size_t hash = std::hash<std::string>()(key.text);
-    for (const int part : {key.pixelSize, key.bold ? 1 : 0, static_cast<int>(key.align), key.wrapWidth}) {
+    for (const int part : {key.pixelSize, key.bold ? 1 : 0, static_cast<int>(key.align), key.wrapWidth,
+                           key.maxHeight, static_cast<int>(key.overflow)}) {
         hash ^= std::hash<int>()(part) + 0x9E3779B9u + (hash << 6) + (hash >> 2);
     }
     return hash;
@@ -111,11 +112,17 @@ void TextCache::FreeWhere(Predicate stale) {
 }
 
 TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, bool bold, TextLabel::Align align,
-                                   int wrapWidth) {
+                                   int wrapWidth, int maxHeight, TextLabel::Overflow overflow) {
     if (text.empty() || regular_ == nullptr || pixelSize <= 0) {
         return {};
     }
-    Key key{text, std::min(pixelSize, kMaxPixelSize), bold, align, std::max(0, wrapWidth)};
+    Key key{text,
+            std::min(pixelSize, kMaxPixelSize),
+            bold,
+            align,
+            std::max(0, wrapWidth),
+            std::max(0, maxHeight),
+            overflow};
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         Rendered rendered = Render(key);
@@ -125,15 +132,50 @@ TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, bool 
     return found->second.rendered;
 }
 
-TextCache::Rendered TextCache::Render(const Key& key) {
-    ++renderCount_;
+SDL_Surface* TextCache::RenderSurface(const Key& key, const std::string& text, int pixelSize) {
     TTF_Font* font = key.bold && bold_ != nullptr ? bold_ : regular_;
-    if (TTF_SetFontSize(font, key.pixelSize) != 0) {
-        return {};
+    if (TTF_SetFontSize(font, pixelSize) != 0) {
+        return nullptr;
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, key.wrapWidth);
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, key.wrapWidth);
+}
+
+bool TextCache::Fits(const Key& key, const SDL_Surface& surface) const {
+    return key.maxHeight <= 0 ||
+           (surface.h <= key.maxHeight && (key.wrapWidth <= 0 || surface.w <= key.wrapWidth));
+}
+
+TextCache::Rendered TextCache::Render(const Key& key) {
+    ++renderCount_;
+    std::string text = key.text;
+    SDL_Surface* surface = RenderSurface(key, text, key.pixelSize);
+    if (surface != nullptr && !Fits(key, *surface)) {
+        if (key.overflow == TextLabel::Overflow::DropOldestLines) {
+            // The newest lines are the ones worth reading.
+            for (std::size_t cut = text.find('\n');
+                 surface != nullptr && !Fits(key, *surface) && cut != std::string::npos;
+                 cut = text.find('\n')) {
+                text.erase(0, cut + 1);
+                SDL_FreeSurface(surface);
+                surface = RenderSurface(key, text, key.pixelSize);
+            }
+        } else {
+            // The largest size that fits, looked for between half the size and the size; the smallest if
+            // none does.
+            int fits = std::max(1, key.pixelSize / 2);
+            int tooBig = key.pixelSize;
+            while (tooBig - fits > 1) {
+                const int middle = (fits + tooBig) / 2;
+                SDL_Surface* trial = RenderSurface(key, text, middle);
+                const bool fitted = trial != nullptr && Fits(key, *trial);
+                SDL_FreeSurface(trial);
+                (fitted ? fits : tooBig) = middle;
+            }
+            SDL_FreeSurface(surface);
+            surface = RenderSurface(key, text, fits);
+        }
+    }
     if (surface == nullptr) {
         return {};  // an entry without a texture still spares the next frame the attempt
     }

@@ -4,6 +4,8 @@
 //  [x] UTF-8 text in one font file: DejaVu Sans, looked for at start, or the one --font names
 //  [x] bold from the font's bold sibling file when there is one, else emboldened by SDL2_ttf
 //  [x] lines wrapped to a width and aligned left, centre or right; newlines kept
+//  [x] text too big for its box shrunk until it fits, down to half its size, or a log's oldest lines
+//      left out
 //  [x] one render per distinct text, pixel size, weight, alignment and width: a label rewritten every
 //      frame with the same text only looks its texture up
 //  [x] textures unused for a couple of seconds are freed, and the cache has a ceiling
@@ -39,8 +41,10 @@ class TextCache {
     TextCache& operator=(const TextCache&) = delete;
 
     bool HasFont() const { return regular_ != nullptr; }
-    // White text, to be tinted when drawn. wrapWidth <= 0 breaks lines only at newlines.
-    Rendered Get(const std::string& text, int pixelSize, bool bold, TextLabel::Align align, int wrapWidth);
+    // White text, to be tinted when drawn. wrapWidth <= 0 breaks lines only at newlines; maxHeight > 0
+    // makes the text fit a box wrapWidth by maxHeight pixels as overflow says.
+    Rendered Get(const std::string& text, int pixelSize, bool bold, TextLabel::Align align, int wrapWidth,
+                 int maxHeight = 0, TextLabel::Overflow overflow = TextLabel::Overflow::Shrink);
     // Called once a frame: ages the entries and frees the stale ones.
     void EndFrame();
 
@@ -54,6 +58,8 @@ class TextCache {
         bool bold;
         TextLabel::Align align;
         int wrapWidth;
+        int maxHeight;
+        TextLabel::Overflow overflow;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
@@ -65,6 +71,9 @@ class TextCache {
     };
 
     Rendered Render(const Key& key);
+    // The key's text at a pixel size, wrapped; null when SDL_ttf fails.
+    SDL_Surface* RenderSurface(const Key& key, const std::string& text, int pixelSize);
+    bool Fits(const Key& key, const SDL_Surface& surface) const;
     void Free(Entry& entry);
     template <class Predicate>
     void FreeWhere(Predicate stale);

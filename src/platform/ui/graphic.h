@@ -40,6 +40,10 @@ class Image : public Graphic {
 class TextLabel : public Graphic {
   public:
     enum class Align { Left, Center, Right };
+    // Text wrapped to its rectangle's width that is still too tall (or has a word too wide) for the
+    // rectangle: it shrinks, down to half its size, until it fits; a log whose newest line is its last
+    // leaves its oldest lines out instead.
+    enum class Overflow { Shrink, DropOldestLines };
 
     TextLabel() { raycastTarget = false; }
 
@@ -48,6 +52,7 @@ class TextLabel : public Graphic {
     float fontSize = 36;
     Align alignment = Align::Center;
     bool bold = false;
+    Overflow overflow = Overflow::Shrink;
 };
 
 }  // namespace engine

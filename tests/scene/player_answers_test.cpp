@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "market/market_kind_marks.h"
+#include "market/sold_item_name.h"
+#include "support/game_scene_fixture.h"
+#include "support/sound_log.h"
+#include "ui/unavailable_button.h"
+
+namespace game {
+namespace {
+
+// Every tap a player makes gets an answer: an action, or the blocked sound and a reason.
+class PlayerAnswersTest : public GameSceneTest {
+  protected:
+    bool Blocked() const { return testing_support::IsPlaying(*engine_, "block"); }
+    const std::string& MonitorText() const { return game_.monitor->text->text; }
+    static float FaceAlpha(const engine::Button* button) {
+        const auto* unavailable = button->GetComponent<UnavailableButton>();
+        return unavailable != nullptr && unavailable->face != nullptr ? unavailable->face->alpha : -1;
+    }
+    std::string SoldItem() const { return game_.sellStrip.group->GetComponent<SoldItemName>()->label->text; }
+    // The kinds whose mark shows, by their button's caption.
+    std::string MarkedKinds() const {
+        std::string marked;
+        for (const engine::Button* kind : game_.market.kinds) {
+            if (kind->GetSceneObject().FindChild("Chosen")->IsActiveInHierarchy()) {
+                marked += kind->GetSceneObject().GetName();
+            }
+        }
+        return marked;
+    }
+};
+
+TEST_F(PlayerAnswersTest, AReadyNodeOutOfReachAnswersATapWithTheBlockedSoundAndNotEnoughMoney) {
+    Start();
+    FinishTutorial();
+    for (EntityType ore : {EntityType::Iron, EntityType::Carbon}) {
+        Entity(ore).SetOpen();
+    }
+    const double money = Entity(EntityType::Steel).GetOpenPrice() - 1.0;
+    Store().money = money;
+    Run(3);
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kMapTab]));
+    Run(1);  // the tab's own click has faded
+    ASSERT_FALSE(Blocked());
+
+    ASSERT_TRUE(Tap(game_.map.nodes.at(EntityType::Steel)));
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(MonitorText(), "not enough money");
+    EXPECT_FALSE(Entity(EntityType::Steel).IsOpen());
+    EXPECT_EQ(Store().GetMoney(), money);
+}
+
+TEST_F(PlayerAnswersTest, AButtonThatCannotBePressedNowLooksItAndATapSaysWhy) {
+    const struct Case {
+        const char* name;
+        std::function<void(GameScene&)> setUp;  // after the start, before the frames run
+        std::function<engine::Button*(GameScene&)> button;
+        const char* reason;
+        bool fades;  // a tab's look is its caption's, which waits for its list
+    } cases[] = {
+        {"money bonus before the paddle wheel", [](GameScene&) {},
+         [](GameScene& game) { return game.topBar.moneyBooster; },
+         "the money bonus comes with the Paddle Wheel", true},
+        {"money bonus resting",
+         [](GameScene& game) {
+             game.storage->GetEntity(EntityType::PaddleWheel)->SetOpen();
+             GlobalTimer::ostalosVremeniMoneyBoost = 600;
+         },
+         [](GameScene& game) { return game.topBar.moneyBooster; },
+         "the next money bonus comes when its timer runs out", true},
+        {"speed booster running", [](GameScene&) { GlobalTimer::ostalosVremeni = 600; },
+         [](GameScene& game) { return game.topBar.timeBooster; }, "the speed booster is on already", true},
+        {"parts tab before any part", [](GameScene&) {},
+         [](GameScene& game) { return game.tabs.buttons[kPartsTab]; },
+         "buy a part on the map to open the workshops", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlobalTimer::ostalosVremeni = GlobalTimer::ostalosVremeniMoneyBoost = 0;
+        Start();
+        FinishTutorial();
+        c.setUp(game_);
+        Run(3);  // past the splash, and a video has loaded
+        engine::Button* button = c.button(game_);
+        if (c.fades) {
+            EXPECT_FLOAT_EQ(FaceAlpha(button), UnavailableButton::kFadedAlpha);
+        }
+        ASSERT_TRUE(Tap(button));
+        EXPECT_TRUE(Blocked());
+        EXPECT_EQ(MonitorText(), c.reason);
+        Quit();
+    }
+}
+
+TEST_F(PlayerAnswersTest, TheMapsZoomButtonsAreOnlyUsableWhileTheirStepChangesTheMap) {
+    Start();
+    FinishTutorial();
+    for (EntityType ore : {EntityType::Iron, EntityType::Carbon}) {
+        Entity(ore).SetOpen();
+    }
+    Run(3);
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kMapTab]));
+    Run(1);
+    engine::Button& zoomIn = *game_.map.zoomIn;
+    ASSERT_TRUE(Tap(&zoomIn));  // at full size
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(MonitorText(), "the map is at its full size");
+    EXPECT_FLOAT_EQ(FaceAlpha(&zoomIn), UnavailableButton::kFadedAlpha);
+
+    ASSERT_TRUE(Tap(game_.map.zoomOut));
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(FaceAlpha(&zoomIn), 1);
+    const float smaller = game_.map.map->GetSceneObject().GetLocalScale().x;
+    ASSERT_TRUE(Tap(&zoomIn));
+    EXPECT_GT(game_.map.map->GetSceneObject().GetLocalScale().x, smaller);
+    EXPECT_EQ(MonitorText(), "the map is at its full size");  // no second line
+}
+
+TEST_F(PlayerAnswersTest, TheMarketMarksTheKindOnDisplayAndNamesWhatTheSliderSells) {
+    Start();
+    FinishTutorial();
+    for (EntityType type : {EntityType::Iron, EntityType::Carbon, EntityType::Steel}) {
+        Entity(type).SetOpen();
+        Entity(type).SetCurrentCount(40);
+    }
+    Run(3);
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kMarketTab]));
+    Run(0.1f);
+    EXPECT_EQ(MarkedKinds(), "OresKind");
+    ASSERT_TRUE(Tap(game_.market.rows.at(EntityType::Iron)));
+    Run(0.1f);
+    EXPECT_EQ(SoldItem(), "iron");
+
+    ASSERT_TRUE(Tap(game_.market.kinds[kAlloyKind]));
+    Run(0.1f);
+    EXPECT_EQ(MarkedKinds(), "AlloysKind");
+    EXPECT_EQ(SoldItem(), "iron");  // the alloys have no chosen row yet: the slider still sells iron
+    ASSERT_TRUE(Tap(game_.market.rows.at(EntityType::Steel)));
+    Run(0.1f);
+    EXPECT_EQ(SoldItem(), "steel");
+
+    ASSERT_TRUE(Tap(game_.market.kinds[kOreKind]));
+    Run(0.1f);
+    EXPECT_EQ(MarkedKinds(), "OresKind");
+    EXPECT_EQ(SoldItem(), "iron");  // each kind keeps its own choice
+
+    ASSERT_TRUE(Tap(game_.market.kinds[kSimpleKind]));  // no part is open
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(MonitorText(), "no part is open to sell yet");
+    EXPECT_EQ(MarkedKinds(), "OresKind");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "boosters/global_timer.h"
+#include "content/game_content.h"
+#include "scene/game_scene.h"
+#include "support/scratch_folder.h"
+
+namespace game {
+
+inline const GameContent& ShippedContent() {
+    static const GameContentLoad load = LoadGameContent(ShippedAssetDir());
+    return load.content;
+}
+
+// A game on its own data folder, driven by taps on the screen as a player's finger would.
+class GameSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadGameContent(ShippedAssetDir()).IsUsable());
+        GlobalTimer::ostalosVremeni = 0;
+        GlobalTimer::ostalosVremeniMoneyBoost = 0;
+    }
+
+    void Start() {
+        engine_ = std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = folder_.Path()});
+        game_ = BuildGameScene(*engine_, ShippedContent());
+    }
+    void Quit() {
+        engine_->SendQuit();
+        engine_.reset();
+    }
+    void Run(float seconds) { engine_->RunFor(seconds, 0.05f); }
+
+    // A frame later, as a finger would come, presses and releases at the centre of the button's rectangle;
+    // fails when something else is on top.
+    ::testing::AssertionResult Tap(engine::Button* button) {
+        if (button == nullptr) {
+            return ::testing::AssertionFailure() << "no such button";
+        }
+        engine_->Step(0.05f);  // what was just shown is laid out
+        const auto corners = button->GetSceneObject().GetRectTransform()->GetWorldCorners();
+        const engine::Vec2 centre = (corners[0].xy() + corners[2].xy()) * 0.5f;
+        engine::PointerRouter& router = engine_->GetPointerRouter();
+        const engine::SceneObject* hit = router.HitTest(centre);
+        if (hit == nullptr || !hit->IsDescendantOf(button->GetSceneObject())) {
+            return ::testing::AssertionFailure() << button->GetSceneObject().GetName() << " is covered by "
+                                                 << (hit != nullptr ? hit->GetName() : "nothing");
+        }
+        router.Down(0, centre);
+        router.Up(0, centre);
+        return ::testing::AssertionSuccess();
+    }
+
+    Storage& Store() const { return *game_.storage; }
+    BaseEntity& Entity(EntityType type) const { return *Store().GetEntity(type); }
+    bool FaderShows() const { return game_.tutorial.fader->IsActiveSelf(); }
+    const std::string& Tip() const { return game_.tutorial.tip->text; }
+    const std::string& Header() const { return game_.topBar.header->text; }
+
+    void FinishTutorial() {
+        UserData& record = Store().GetUserData();
+        record.learnStage0Finished = record.learnStage1Finished = record.learnStage2Finished =
+            record.learnStage3Finished = record.learnStage4Finished = record.learnStage5Finished = true;
+    }
+    // A player past the tutorial, with Steel and its ores open and enough of them for a batch.
+    void SkipToSteel() {
+        FinishTutorial();
+        for (EntityType type : {EntityType::Iron, EntityType::Carbon, EntityType::Steel}) {
+            Entity(type).SetOpen();
+            Entity(type).SetCurrentCount(100);
+        }
+    }
+    const engine::SceneObject& FirstFurnace() const { return *game_.sections[0].manager->factoryList[0]; }
+
+    testing_support::ScratchFolder folder_;
+    std::unique_ptr<engine::Engine> engine_;
+    GameScene game_;
+};
+
+}  // namespace game
