@@ -11,6 +11,8 @@
 
 #include "content/game_content.h"
 #include "platform/log.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/ttf_text_raster.h"
 #include "simulation/balance_chart.h"
 #include "simulation/balance_report.h"
 #include "simulation/balance_run.h"
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     }
     // The game logs every save; only the player's refusals and the game's own errors matter here.
     engine::Log::SetEcho(false);
+    engine::sdl::TtfTextRaster text(engine::sdl::FindDefaultFont());
     const game::BalanceRecord record = game::RunBalance(load.content, options->settings);
     for (const engine::LogEntry& entry : engine::Log::Entries()) {
         if (entry.level != engine::LogLevel::Info) {
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
         }
     }
     std::fputs(game::FormatBalanceReport(record, options->settings).c_str(), stdout);
-    if (!game::WriteBalanceChart(record, options->chart)) {
+    if (!game::WriteBalanceChart(record, text, options->chart)) {
         return 1;
     }
     std::printf("\nchart written to %s\n", options->chart.c_str());

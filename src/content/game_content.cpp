@@ -1,5 +1,6 @@
 #include "content/game_content.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "content/catalogue_loader.h"
 #include "content/content_validator.h"
 #include "content/scene_settings_loader.h"
+#include "platform/shipped_files.h"
 
 namespace game {
 
@@ -41,7 +43,13 @@ std::optional<std::string> ReadContentFile(const std::filesystem::path& path, st
 }  // namespace
 
 std::filesystem::path ShippedAssetDir() {
-    return INDUSTRY_ASSET_DIR;
+    if (const char* chosen = std::getenv(kAssetDirVariable); chosen != nullptr && *chosen != '\0') {
+        return chosen;
+    }
+    const std::filesystem::path found = engine::FindShippedFile("assets");
+    // Named even when absent, so that the refusal to start says where the content was looked for.
+    return found.empty() ? engine::ProgramFolder().parent_path() / "share" / "idle-industry" / "assets"
+                         : found;
 }
 
 GameContentLoad LoadGameContent(const std::filesystem::path& assetDir) {

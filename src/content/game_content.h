@@ -38,7 +38,11 @@ struct GameContentLoad {
     bool IsUsable() const { return findings.empty(); }
 };
 
-// The folder the game's content files ship in.
+// Names a content folder to use instead of the shipped one.
+inline constexpr const char* kAssetDirVariable = "INDUSTRY_ASSETS";
+
+// The folder the game's content files ship in: the one the variable above names, else `assets` found
+// beside the program (engine::FindShippedFile).
 std::filesystem::path ShippedAssetDir();
 
 // Reads catalogue.json and scene_settings.json from `assetDir`, then validates them together.

@@ -5,13 +5,16 @@
 #include <span>
 #include <vector>
 
+#include "platform/ui/picture.h"
+
 namespace engine {
 
-// A PNG encoder small enough to keep here, so screenshots and charts need no image library. It writes 8-bit
-// RGBA, picks a filter per row and compresses with fixed-Huffman deflate, which shrinks flat interface
-// pictures well.
+// 8-bit RGBA pixels, row by row from the top, as a PNG file's bytes (libpng does the encoding); empty
+// when the pixels do not match the size or libpng refuses them.
 std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> rgba);
 // False (with a log line) when the pixels do not match the size or the file cannot be written.
 bool WritePng(const std::filesystem::path& path, int width, int height, std::span<const std::uint8_t> rgba);
+// The same for a picture the game's code drew.
+bool WritePng(const std::filesystem::path& path, const Picture& picture);
 
 }  // namespace engine

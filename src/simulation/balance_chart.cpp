@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/png_writer.h"
 #include "scene/art/painter.h"
-#include "simulation/pixel_font.h"
+#include "simulation/chart_text.h"
 
 namespace game {
 
@@ -22,7 +21,8 @@ constexpr float kLeft = 110;
 constexpr float kRight = kWidth - 90;
 constexpr float kTop = 110;
 constexpr float kBottom = kHeight - 80;
-constexpr int kTextScale = 2;
+constexpr int kTextSize = 17;
+constexpr int kTitleSize = 26;
 
 constexpr engine::Color kBackground{0.98f, 0.98f, 0.96f, 1};
 constexpr engine::Color kGrid{0.85f, 0.85f, 0.82f, 1};
@@ -76,41 +76,35 @@ Axes AxesFor(const BalanceRecord& record) {
     return axes;
 }
 
-void DrawGrid(art::Painter& painter, const Axes& axes) {
+void DrawGrid(art::Painter& painter, ChartText& text, const Axes& axes) {
     const int hourStep = axes.hours > 16 ? 2 : 1;
     for (int hour = 0; hour <= static_cast<int>(axes.hours); hour += hourStep) {
         const float x = axes.X(hour * 3600.0);
         painter.Line({x, kTop}, {x, kBottom}, 1, kGrid);
-        const std::string label = std::to_string(hour);
-        PixelFont::Draw(painter, x - PixelFont::Width(label, kTextScale) / 2, kBottom + 12, label, kTextScale,
-                        kInk);
+        text.Draw(painter, std::to_string(hour), kTextSize, kInk, {x, kBottom + 8}, {0.5f, 0});
     }
     for (int decade = axes.lowDecade; decade <= axes.highDecade; ++decade) {
         const float y = axes.MoneyY(std::pow(10.0, decade));
         painter.Line({kLeft, y}, {kRight, y}, 1, kGrid);
-        const std::string label = Decade(decade);
-        PixelFont::Draw(painter, kLeft - 12 - PixelFont::Width(label, kTextScale), y - 7, label, kTextScale,
-                        kMoney);
+        text.Draw(painter, Decade(decade), kTextSize, kMoney, {kLeft - 10, y}, {1, 0.5f});
     }
     for (int opened = 0; opened <= axes.entities; opened += 20) {
-        PixelFont::Draw(painter, kRight + 12, axes.OpenedY(opened) - 7, std::to_string(opened), kTextScale,
-                        kOpened);
+        text.Draw(painter, std::to_string(opened), kTextSize, kOpened, {kRight + 10, axes.OpenedY(opened)},
+                  {0, 0.5f});
     }
     painter.Line({kLeft, kBottom}, {kRight, kBottom}, 2, kInk);
     painter.Line({kLeft, kTop}, {kLeft, kBottom}, 2, kInk);
     painter.Line({kRight, kTop}, {kRight, kBottom}, 2, kInk);
 }
 
-void DrawLevels(art::Painter& painter, const Axes& axes, const BalanceRecord& record) {
+void DrawLevels(art::Painter& painter, ChartText& text, const Axes& axes, const BalanceRecord& record) {
     for (const BalanceLevel& level : record.levels) {
         if (level.level <= 1) {
             continue;
         }
         const float x = axes.X(level.seconds);
         painter.Line({x, kTop}, {x, kBottom}, 2, kLevel);
-        const std::string label = "L" + std::to_string(level.level);
-        PixelFont::Draw(painter, x - PixelFont::Width(label, kTextScale) / 2, kTop - 22, label, kTextScale,
-                        kLevel);
+        text.Draw(painter, "L" + std::to_string(level.level), kTextSize, kLevel, {x, kTop - 4}, {0.5f, 1});
     }
 }
 
@@ -138,42 +132,36 @@ void DrawSeries(art::Painter& painter, const Axes& axes, const BalanceRecord& re
                  kOpened);
 }
 
-void DrawCaptions(art::Painter& painter) {
-    PixelFont::Draw(painter, kLeft, 20, "A SIMULATED GAME, PLAYED GREEDILY", 3, kInk);
-    painter.RoundedRect(kLeft, 58, 14, 14, 2, kMoney);
-    PixelFont::Draw(painter, kLeft + 22, 58, "MONEY MADE (LOG)", kTextScale, kMoney);
-    painter.RoundedRect(kLeft + 300, 58, 14, 14, 2, kOpened);
-    PixelFont::Draw(painter, kLeft + 322, 58, "ENTITIES OPEN", kTextScale, kOpened);
-    painter.RoundedRect(kLeft + 540, 58, 14, 14, 2, kLevel);
-    PixelFont::Draw(painter, kLeft + 562, 58, "GAME LEVEL REACHED", kTextScale, kLevel);
-    const std::string axis = "HOURS OF PLAY";
-    PixelFont::Draw(painter, (kLeft + kRight - PixelFont::Width(axis, kTextScale)) / 2, kBottom + 44, axis,
-                    kTextScale, kInk);
+void DrawCaptions(art::Painter& painter, ChartText& text) {
+    text.Draw(painter, "A simulated game, played greedily", kTitleSize, kInk, {kLeft, 18});
+    float x = kLeft;
+    for (const auto& [caption, color] :
+         {std::pair{"Money made (log)", kMoney}, std::pair{"Entities open", kOpened},
+          std::pair{"Game level reached", kLevel}}) {
+        painter.RoundedRect(x, 58, 14, 14, 2, color);
+        text.Draw(painter, caption, kTextSize, color, {x + 22, 65}, {0, 0.5f});
+        x += 22 + text.Width(caption, kTextSize) + 40;
+    }
+    text.Draw(painter, "Hours of play", kTextSize, kInk, {(kLeft + kRight) / 2, kBottom + 36}, {0.5f, 0});
 }
 
 }  // namespace
 
-engine::PictureRef DrawBalanceChart(const BalanceRecord& record) {
+engine::PictureRef DrawBalanceChart(const BalanceRecord& record, engine::TextRaster& raster) {
     art::Painter painter(kWidth, kHeight);
     painter.Fill(kBackground);
+    ChartText text(raster);
     const Axes axes = AxesFor(record);
-    DrawGrid(painter, axes);
-    DrawLevels(painter, axes, record);
+    DrawGrid(painter, text, axes);
+    DrawLevels(painter, text, axes, record);
     DrawSeries(painter, axes, record);
-    DrawCaptions(painter);
+    DrawCaptions(painter, text);
     return painter.Finish("balance chart");
 }
 
-bool WriteBalanceChart(const BalanceRecord& record, const std::filesystem::path& path) {
-    const engine::PictureRef chart = DrawBalanceChart(record);
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(chart->pixels.size() * 4);
-    for (std::uint32_t pixel : chart->pixels) {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            rgba.push_back(static_cast<std::uint8_t>(pixel >> shift));
-        }
-    }
-    if (!engine::WritePng(path, chart->width, chart->height, rgba)) {
+bool WriteBalanceChart(const BalanceRecord& record, engine::TextRaster& raster,
+                       const std::filesystem::path& path) {
+    if (!engine::WritePng(path, *DrawBalanceChart(record, raster))) {
         engine::Log::Error("balance chart: " + path.string() + " could not be written");
         return false;
     }

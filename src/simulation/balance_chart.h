@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/text_raster.h"
 #include "platform/ui/picture.h"
 #include "simulation/balance_run.h"
 
@@ -9,9 +10,11 @@ namespace game {
 
 // The progress of a simulated game over its hours: the money made (sales and the spare stock on hand, on a
 // log scale, left) and the entities open (right), with a line where each game level was reached.
-engine::PictureRef DrawBalanceChart(const BalanceRecord& record);
+// Its labels are set by `raster`, in the game's font when the raster is the windowed backend's.
+engine::PictureRef DrawBalanceChart(const BalanceRecord& record, engine::TextRaster& raster);
 
 // Draws the chart and writes it as a PNG; false (with a log line) when it could not be written.
-bool WriteBalanceChart(const BalanceRecord& record, const std::filesystem::path& path);
+bool WriteBalanceChart(const BalanceRecord& record, engine::TextRaster& raster,
+                       const std::filesystem::path& path);
 
 }  // namespace game

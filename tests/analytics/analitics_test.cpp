@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "core/entity_type.h"
 #include "platform/engine.h"
@@ -52,6 +53,11 @@ struct CatalogueCase {
     std::function<void(Analitics&)> send;
     AnalyticsEvent expected;
 };
+
+// Named in test names and in CTest's list.
+void PrintTo(const CatalogueCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class AnaliticsCatalogue : public AnaliticsTest, public testing::WithParamInterface<CatalogueCase> {};
 
@@ -127,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](Analitics& a) { a.ClickSaveButton(&kThreeTexts); },
             {"ClickSaveButton",
              {Text("Jewelry_index", "ring"), Text("element_0", "gold"), Text("element_1", "ruby")}}}),
-    [](const testing::TestParamInfo<CatalogueCase>& info) { return std::string(info.param.label); });
+    testing::PrintToStringParamName());
 
 TEST_F(AnaliticsTest, MissingOrEmptyInputsSendNothing) {
     const std::map<int, int> noGoals;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 namespace game {
@@ -14,6 +15,11 @@ struct ClipCase {
     float minSeconds;
     float maxSeconds;
 };
+
+// Named in test names and in CTest's list.
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SynthesizedClip : public testing::TestWithParam<ClipCase> {
   protected:
@@ -50,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(EveryClip, SynthesizedClip,
                                          ClipCase{"upgrade", 0.2f, 0.8f}, ClipCase{"close", 0.1f, 0.5f},
                                          ClipCase{"music_0", 50, 70}, ClipCase{"music_1", 50, 70},
                                          ClipCase{"music_2", 50, 70}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::PrintToStringParamName());
 
 TEST(ClipSynth, MakesTheSameSamplesEveryTimeAndDistinctTracks) {
     const auto first = SynthesizeMusicTracks(3, 8000);

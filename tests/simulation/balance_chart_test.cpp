@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "support/png_reader.h"
+#include "support/scratch_folder.h"
 
 namespace game {
 namespace {
@@ -35,6 +37,24 @@ BalanceRecord TwoHours() {
     return record;
 }
 
+// Sets every line as a solid block, 9 pixels a character and as high as asked, and remembers the lines.
+class BlockRaster final : public engine::TextRaster {
+  public:
+    engine::TextMask Render(std::string_view utf8, int pixelSize) override {
+        lines.emplace_back(utf8);
+        const int width = 9 * static_cast<int>(utf8.size());
+        return {width, pixelSize,
+                std::vector<std::uint8_t>(static_cast<std::size_t>(width * pixelSize), 255)};
+    }
+    std::vector<std::string> lines;
+};
+
+// A raster with no font: the chart is drawn without its labels.
+class NoFont final : public engine::TextRaster {
+  public:
+    engine::TextMask Render(std::string_view, int) override { return {}; }
+};
+
 std::uint32_t PixelAt(const engine::Picture& picture, int x, int y) {
     return picture.pixels[static_cast<std::size_t>(y * picture.width + x)];
 }
@@ -49,20 +69,26 @@ char Hue(std::uint32_t rgba) {
     return r >= g && r >= b ? 'r' : (g >= b ? 'g' : 'b');
 }
 
-// Where the level line crosses the middle of the chart, where nothing else green is drawn.
-double LevelColumn(double levelSeconds) {
-    BalanceRecord record = TwoHours();
-    record.levels[1].seconds = levelSeconds;
-    const engine::PictureRef chart = DrawBalanceChart(record);
+// The middle of the green in one row of the chart, or -1 where there is none.
+double GreenColumn(const engine::Picture& chart, int y) {
     double sum = 0;
     int count = 0;
-    for (int x = 0; x < chart->width; ++x) {
-        if (Hue(PixelAt(*chart, x, chart->height / 2)) == 'g') {
+    for (int x = 0; x < chart.width; ++x) {
+        if (Hue(PixelAt(chart, x, y)) == 'g') {
             sum += x;
             ++count;
         }
     }
     return count > 0 ? sum / count : -1;
+}
+
+// Where the level line crosses the middle of the chart, where nothing else green is drawn.
+double LevelColumn(double levelSeconds) {
+    BalanceRecord record = TwoHours();
+    record.levels[1].seconds = levelSeconds;
+    NoFont text;
+    const engine::PictureRef chart = DrawBalanceChart(record, text);
+    return GreenColumn(*chart, chart->height / 2);
 }
 
 TEST(BalanceChart, MarksEachLevelInProportionToItsTimeAndWritesAPng) {
@@ -74,21 +100,41 @@ TEST(BalanceChart, MarksEachLevelInProportionToItsTimeAndWritesAPng) {
     EXPECT_NEAR(middle - start, end - middle, 2.0);
 
     const BalanceRecord record = TwoHours();
-    const engine::PictureRef chart = DrawBalanceChart(record);
-    const auto path = std::filesystem::temp_directory_path() / "industry_balance_chart_test.png";
-    ASSERT_TRUE(WriteBalanceChart(record, path));
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
-    std::filesystem::remove(path);
-    ASSERT_GT(bytes.size(), 24u);
-    EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.begin() + 4),
-              (std::vector<unsigned char>{0x89, 'P', 'N', 'G'}));
-    // The header's size, big-endian after the signature and the chunk's length and name.
-    const auto word = [&](std::size_t at) {
-        return bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
-    };
-    EXPECT_EQ(word(16), chart->width);
-    EXPECT_EQ(word(20), chart->height);
+    NoFont text;
+    const engine::PictureRef chart = DrawBalanceChart(record, text);
+    const testing_support::ScratchFolder folder;
+    ASSERT_TRUE(WriteBalanceChart(record, text, folder.Path() / "chart.png"));
+    const auto png = testing_support::ReadPng(folder.Path() / "chart.png");
+    ASSERT_TRUE(png.has_value());
+    ASSERT_EQ(png->width, chart->width);
+    ASSERT_EQ(png->height, chart->height);
+    EXPECT_EQ(png->Pixel(chart->width / 2, chart->height / 2),
+              PixelAt(*chart, chart->width / 2, chart->height / 2));
+}
+
+TEST(BalanceChart, LabelsItsHoursDecadesCountsAndLevelsWithTheLevelsOverTheirLines) {
+    BlockRaster text;
+    BalanceRecord record = TwoHours();
+    record.levels[1].seconds = 1800;  // where the money line crosses the level line below the middle
+    const engine::PictureRef chart = DrawBalanceChart(record, text);
+    for (const char* label : {"0", "1", "2", "100", "1K", "10K", "100K", "1M", "20", "L2", "Hours of play"}) {
+        EXPECT_NE(std::find(text.lines.begin(), text.lines.end(), label), text.lines.end()) << label;
+    }
+
+    // Up the level line from the middle of the chart to its top end; the label's block is just above.
+    const int middle = chart->height / 2;
+    const double line = GreenColumn(*chart, middle);
+    int top = middle;
+    while (top > 0 && Hue(PixelAt(*chart, static_cast<int>(std::lround(line)), top - 1)) == 'g') {
+        --top;
+    }
+    int label = top - 1;
+    while (label > 0 && GreenColumn(*chart, label) < 0) {
+        --label;
+    }
+    ASSERT_GT(top - label, 0);
+    EXPECT_LT(top - label, 12) << "the label floats far above its line";
+    EXPECT_NEAR(GreenColumn(*chart, label), line, 1.5) << "the label is not centred on its line";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,11 @@ struct IncomeCase {
     double income;
 };
 
+// Named in test names and in CTest's list.
+void PrintTo(const IncomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ProductionModelIncome : public testing::TestWithParam<IncomeCase> {};
 
 TEST_P(ProductionModelIncome, SellsWhatThePlacedItemsLeaveOver) {
@@ -74,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {EntityType::Cutter, EntityType::Steel},
                    5 + 2 * 8 + 100},
         IncomeCase{"AnItemWithoutItsIngredientsBringsNothing", 2, 4, {EntityType::Cutter}, 2 * 5 + 4 * 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game

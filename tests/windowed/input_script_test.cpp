@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,15 @@ TEST(InputScript, ReadsGesturesSkipsCommentsAndSortsByTime) {
 }
 
 struct BadLine {
+    const char* name;
     const char* script;
     const char* says;
 };
+
+// Named in test names and in CTest's list.
+void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedScript : public testing::TestWithParam<BadLine> {};
 
@@ -44,17 +51,19 @@ TEST_P(RefusedScript, NamesTheLineAndTheFault) {
     EXPECT_NE(parsed.error.find(GetParam().says), std::string::npos) << parsed.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, RefusedScript,
-                         testing::Values(BadLine{"0.1 tap 1 2\nwiggle\n", "line 2: wants a time"},
-                                         BadLine{"0.1 wiggle 1 2\n", "line 1: unknown gesture"},
-                                         BadLine{"0.1 tap 1\n", "tap wants 2 numbers"},
-                                         BadLine{"0.1 quit now\n", "quit wants 0 numbers"},
-                                         BadLine{"-1 tap 1 2\n", "is not seconds"},
-                                         BadLine{"inf tap 1 2\n", "is not seconds"},
-                                         BadLine{"0 tap 1 nan\n", "not a usable number"},
-                                         BadLine{"0 tap 1 1e9\n", "not a usable number"},
-                                         BadLine{"0 drag 1 2 3 4 -1\n", "duration"},
-                                         BadLine{"0 pinch 1 2 -5 4 1\n", "cannot be negative"}));
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RefusedScript,
+    testing::Values(BadLine{"NoTime", "0.1 tap 1 2\nwiggle\n", "line 2: wants a time"},
+                    BadLine{"UnknownGesture", "0.1 wiggle 1 2\n", "line 1: unknown gesture"},
+                    BadLine{"TooFewNumbers", "0.1 tap 1\n", "tap wants 2 numbers"},
+                    BadLine{"TooManyWords", "0.1 quit now\n", "quit wants 0 numbers"},
+                    BadLine{"NegativeTime", "-1 tap 1 2\n", "is not seconds"},
+                    BadLine{"EndlessTime", "inf tap 1 2\n", "is not seconds"},
+                    BadLine{"NotANumber", "0 tap 1 nan\n", "not a usable number"},
+                    BadLine{"FarOffScreen", "0 tap 1 1e9\n", "not a usable number"},
+                    BadLine{"NegativeDuration", "0 drag 1 2 3 4 -1\n", "duration"},
+                    BadLine{"NegativeGap", "0 pinch 1 2 -5 4 1\n", "cannot be negative"}),
+    testing::PrintToStringParamName());
 
 TEST(InputScript, ManyGesturesAndHugeFilesAreRefused) {
     std::string many;

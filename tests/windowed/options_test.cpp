@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,13 @@ struct Refusal {
     const char* says;
 };
 
+// The arguments as typed, in CTest's list.
+void PrintTo(const Refusal& refusal, std::ostream* os) {
+    for (const std::string& arg : refusal.args) {
+        *os << (&arg == &refusal.args.front() ? "" : " ") << arg;
+    }
+}
+
 class RefusedCommandLine : public testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedCommandLine, NamesTheFaultAndShowsUsage) {
@@ -55,7 +64,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--fixed-dt", "0"}, "--fixed-dt"}, Refusal{{"--fixed-dt", "nan"}, "--fixed-dt"},
                     Refusal{{"--fixed-dt", "5"}, "--fixed-dt"}, Refusal{{"--frames"}, "missing value"},
                     Refusal{{"--font="}, "wants a path"}, Refusal{{"--fullscreen", "1"}, "unknown option"},
-                    Refusal{{"stray"}, "unknown option"}));
+                    Refusal{{"stray"}, "unknown option"}),
+    // Named after the arguments: "--size 540" is size_540.
+    [](const testing::TestParamInfo<Refusal>& info) {
+        std::string name;
+        for (const std::string& arg : info.param.args) {
+            for (const char c : arg) {
+                const bool kept = std::isalnum(static_cast<unsigned char>(c)) != 0;
+                if (kept || (!name.empty() && name.back() != '_')) {
+                    name += kept ? c : '_';
+                }
+            }
+            name += '_';
+        }
+        while (!name.empty() && name.back() == '_') {
+            name.pop_back();
+        }
+        return name;
+    });
 
 TEST(WindowOptions, HelpIsNotAFault) {
     const auto parsed = ParseWindowOptions({"--size", "540x960", "--help"});

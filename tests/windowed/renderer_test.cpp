@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,11 @@ struct DrawCase {
     std::function<void(Scene&, SceneObject& screen)> build;
     std::vector<Probe> probes;
 };
+
+// Named in test names and in CTest's list.
+void PrintTo(const DrawCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Drawing : public testing::TestWithParam<DrawCase> {};
 
@@ -224,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Paint(off, Color::White());
                  },
                  {{kCentre, {0, 255, 0}}, {{540, 1300}, {255, 0, 0}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(Renderer, LeavesTheLetterboxBarsBlack) {
     Engine engine;

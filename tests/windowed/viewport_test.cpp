@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace engine::sdl {
 namespace {
 
 struct FitCase {
+    const char* name;
     Vec2 pixels;
     float scale;
     Vec2 offset;
 };
+
+// Named in test names and in CTest's list.
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ViewportFit : public testing::TestWithParam<FitCase> {};
 
@@ -32,10 +40,11 @@ TEST_P(ViewportFit, ScalesToFitCentresAndMapsBothWays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ViewportFit,
-                         testing::Values(FitCase{{540, 960}, 0.5f, {0, 0}},      // the design's own shape
-                                         FitCase{{900, 960}, 0.5f, {180, 0}},    // wide: bars at the sides
-                                         FitCase{{540, 1200}, 0.5f, {0, 120}},   // tall: bars above and below
-                                         FitCase{{2160, 3840}, 2.0f, {0, 0}}));  // high-DPI pixels
+                         testing::Values(FitCase{"TheDesignsOwnShape", {540, 960}, 0.5f, {0, 0}},
+                                         FitCase{"WideWithBarsAtTheSides", {900, 960}, 0.5f, {180, 0}},
+                                         FitCase{"TallWithBarsAboveAndBelow", {540, 1200}, 0.5f, {0, 120}},
+                                         FitCase{"HighDpiPixels", {2160, 3840}, 2.0f, {0, 0}}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace engine::sdl

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/demo_scene.h"
-#include "png_reader.h"
+#include "support/png_reader.h"
 
 namespace {
 

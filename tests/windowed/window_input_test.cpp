@@ -163,7 +163,17 @@ TEST_P(QuitEvent, AsksToQuit) {
     EXPECT_FALSE(engine.HasQuit()) << "the run loop sends the quit, once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Causes, QuitEvent, testing::Values(SDL_QUIT, SDL_WINDOWEVENT, SDL_APP_TERMINATING));
+INSTANTIATE_TEST_SUITE_P(Causes, QuitEvent, testing::Values(SDL_QUIT, SDL_WINDOWEVENT, SDL_APP_TERMINATING),
+                         [](const testing::TestParamInfo<Uint32>& info) {
+                             switch (info.param) {
+                                 case SDL_QUIT:
+                                     return "Quit";
+                                 case SDL_WINDOWEVENT:
+                                     return "WindowClosed";
+                                 default:
+                                     return "AppTerminating";
+                             }
+                         });
 
 TEST_F(WindowInputTest, TheMouseHighlightsWhatItHovers) {
     Mouse(SDL_MOUSEMOTION, 135, 240);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/shipped_files.h"
 
 namespace engine::sdl {
 
@@ -43,6 +44,9 @@ int WrappedAlign(TextLabel::Align align) {
 }  // namespace
 
 std::filesystem::path FindDefaultFont() {
+    if (std::filesystem::path shipped = FindShippedFile("fonts/DejaVuSans.ttf"); IsFile(shipped)) {
+        return shipped;
+    }
     static const std::array<const char*, 4> candidates{
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
         "/usr/share/fonts/TTF/DejaVuSans.ttf",

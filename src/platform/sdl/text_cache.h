@@ -23,7 +23,7 @@
 
 namespace engine::sdl {
 
-// The first usable DejaVu Sans among the usual install places, or empty.
+// DejaVu Sans: the copy installed with the game, else the first among the system's usual places, or empty.
 std::filesystem::path FindDefaultFont();
 
 class TextCache {

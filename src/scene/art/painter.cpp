@@ -169,6 +169,19 @@ void Painter::Polygon(const std::vector<engine::Vec2>& points, engine::Color col
     });
 }
 
+void Painter::Stamp(const engine::TextMask& mask, int x, int y, engine::Color color) {
+    if (mask.coverage.size() !=
+        static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height)) {
+        return;
+    }
+    for (int my = 0; my < mask.height; ++my) {
+        for (int mx = 0; mx < mask.width; ++mx) {
+            const std::uint8_t ink = mask.coverage[static_cast<std::size_t>(my * mask.width + mx)];
+            Blend(x + mx, y + my, color, static_cast<float>(ink) / 255.0f);
+        }
+    }
+}
+
 void Painter::VerticalShade(float topLight, float bottomDark) {
     for (int y = 0; y < height_; ++y) {
         const float t = height_ > 1 ? static_cast<float>(y) / static_cast<float>(height_ - 1) : 0.0f;

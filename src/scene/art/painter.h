@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/text_raster.h"
 #include "platform/ui/picture.h"
 
 namespace game::art {
@@ -26,6 +27,8 @@ class Painter {
     void Line(engine::Vec2 a, engine::Vec2 b, float thickness, engine::Color color);
     // A convex or concave polygon, filled by the even-odd rule.
     void Polygon(const std::vector<engine::Vec2>& points, engine::Color color);
+    // A line of set text painted in the colour with its top left at (x, y).
+    void Stamp(const engine::TextMask& mask, int x, int y, engine::Color color);
     // Darkens towards the bottom: a cheap sense of light from above.
     void VerticalShade(float topLight, float bottomDark);
 

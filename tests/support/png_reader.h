@@ -15,8 +15,7 @@ struct DecodedPng {
     std::uint32_t Pixel(int x, int y) const;  // 0xRRGGBBAA
 };
 
-// Reads back what the game's screenshot writer makes: 8-bit RGBA, stored or fixed-Huffman deflate
-// blocks, any row filters; checksums are checked. Anything else gives nothing.
+// Any PNG file as 8-bit RGBA, through libpng; nothing when libpng finds it damaged.
 std::optional<DecodedPng> DecodePng(std::span<const std::uint8_t> file);
 std::optional<DecodedPng> ReadPng(const std::filesystem::path& path);
 

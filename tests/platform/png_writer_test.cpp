@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <vector>
 
-#include "png_reader.h"
+#include "support/png_reader.h"
+#include "support/scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -17,6 +19,11 @@ struct PictureCase {
     int height;
     std::uint8_t (*channel)(int x, int y, int c);
 };
+
+// Named in test names and in CTest's list.
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PngRoundTrip : public testing::TestWithParam<PictureCase> {};
 
@@ -53,21 +60,23 @@ INSTANTIATE_TEST_SUITE_P(
                                        (static_cast<std::uint32_t>(c) * 83492791u);
                         return static_cast<std::uint8_t>(h >> 7);
                     }},
-        // Rows longer than the deflate window, so matches must stay within reach.
         PictureCase{
             "WideStripes", 9000, 4,
             [](int x, int y, int c) { return static_cast<std::uint8_t>((x / 7 + y + c) % 3 * 100); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(PngWriter, CompressesFlatPicturesAndRefusesMismatchedPixels) {
     const std::vector<std::uint8_t> flat(1080 * 1920 * 4, 90);
     EXPECT_LT(EncodePng(1080, 1920, flat).size(), flat.size() / 100);
-    const auto path = std::filesystem::temp_directory_path() / "industry_png_writer_test.png";
+    EXPECT_TRUE(EncodePng(10, 10, std::vector<std::uint8_t>(10 * 9 * 4)).empty());
+    const testing_support::ScratchFolder folder;
+    const auto path = folder.Path() / "picture.png";
     EXPECT_FALSE(WritePng(path, 10, 10, std::vector<std::uint8_t>(10 * 9 * 4)));
     EXPECT_FALSE(WritePng(path, 0, 0, {}));
+    EXPECT_FALSE(
+        WritePng(folder.Path() / "no such folder" / "picture.png", 2, 2, std::vector<std::uint8_t>(16, 200)));
     EXPECT_TRUE(WritePng(path, 2, 2, std::vector<std::uint8_t>(16, 200)));
     EXPECT_TRUE(testing_support::ReadPng(path).has_value());
-    std::filesystem::remove(path);
 }
 
 }  // namespace

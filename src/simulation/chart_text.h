@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/math.h"
+#include "platform/text_raster.h"
+#include "scene/art/painter.h"
+
+namespace game {
+
+// The tools' charts' labels, set in the game's font by the raster they are given.
+class ChartText {
+  public:
+    explicit ChartText(engine::TextRaster& raster) : raster_(raster) {}
+
+    // Paints the line so that the point `pivot` of its box (0 to 1 across and down, from the top left)
+    // falls on `at`.
+    void Draw(art::Painter& painter, std::string_view text, int pixelSize, engine::Color color,
+              engine::Vec2 at, engine::Vec2 pivot = {0, 0});
+    float Width(std::string_view text, int pixelSize);
+
+  private:
+    engine::TextRaster& raster_;
+};
+
+}  // namespace game
