@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/png_writer.h"
 #include "scene/art/painter.h"
+#include "simulation/balance_share_panel.h"
 #include "simulation/pixel_font.h"
 
 namespace game {
@@ -17,11 +18,14 @@ namespace game {
 namespace {
 
 constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kHeight = 980;
 constexpr float kLeft = 110;
 constexpr float kRight = kWidth - 90;
 constexpr float kTop = 110;
-constexpr float kBottom = kHeight - 80;
+constexpr float kBottom = 640;
+// The shares of the sales, below the hours' labels.
+constexpr float kSharesTop = 760;
+constexpr float kSharesBottom = kHeight - 30;
 constexpr int kTextScale = 2;
 
 constexpr engine::Color kBackground{0.98f, 0.98f, 0.96f, 1};
@@ -161,6 +165,9 @@ engine::PictureRef DrawBalanceChart(const BalanceRecord& record) {
     DrawLevels(painter, axes, record);
     DrawSeries(painter, axes, record);
     DrawCaptions(painter);
+    DrawSharePanel(
+        painter, record,
+        {.left = kLeft, .right = kRight, .top = kSharesTop, .bottom = kSharesBottom, .hours = axes.hours});
     return painter.Finish("balance chart");
 }
 

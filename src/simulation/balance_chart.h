@@ -8,7 +8,8 @@
 namespace game {
 
 // The progress of a simulated game over its hours: the money made (sales and the spare stock on hand, on a
-// log scale, left) and the entities open (right), with a line where each game level was reached.
+// log scale, left) and the entities open (right), with a line where each game level was reached, and
+// below them the share of each hour's sales from each kind.
 engine::PictureRef DrawBalanceChart(const BalanceRecord& record);
 
 // Draws the chart and writes it as a PNG; false (with a log line) when it could not be written.
