@@ -12,7 +12,8 @@ namespace game {
 // when the next purchase is due. A mine that has run out delivers on its next frame without counting
 // that frame down, so each long frame is followed by a frame of a millisecond in which the mines deliver:
 // a long frame then costs a mine only what its countdown ran past zero, half a long frame on average.
-// With waiting frames of a second the game keeps the pace it has with frames of 0.25 s throughout.
+// With waiting frames of a second the game keeps nearly the pace it has with frames of 0.25 s throughout.
+//
 // A player who looks in rarely plays for a few minutes each visit and leaves the game in the background
 // between visits, so it earns only the credit for time away; visits of 0 seconds mean one who never leaves.
 struct BalanceSettings {
