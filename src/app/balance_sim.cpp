@@ -1,5 +1,6 @@
-// Plays a new game of the shipped content headless with the greedy player, prints its pacing and
-// draws its progress.
+// Plays a new game of the shipped content headless with the greedy player, prints its pacing and the
+// shares of its sales and draws its progress; then plays it again as a player who looks in for five
+// minutes every two hours, and prints that player's pacing.
 //
 //   balance_sim [--chart balance.png] [--frame 0.25] [--wait-frame 1] [--hours 48]
 
@@ -76,15 +77,23 @@ int main(int argc, char** argv) {
     engine::Log::SetEcho(false);
     engine::sdl::TtfTextRaster text(engine::sdl::FindDefaultFont());
     const game::BalanceRecord record = game::RunBalance(load.content, options->settings);
+    game::BalanceSettings visiting = options->settings;
+    visiting.visitEverySeconds = 2 * 3600;
+    visiting.visitSeconds = 5 * 60;
+    // It plays a twenty-fourth of the time, so it is given as many times longer.
+    visiting.maxSeconds = options->settings.maxSeconds * 24;
+    const game::BalanceRecord visitor = game::RunBalance(load.content, visiting);
     for (const engine::LogEntry& entry : engine::Log::Entries()) {
         if (entry.level != engine::LogLevel::Info) {
             std::fprintf(stderr, "%s\n", entry.message.c_str());
         }
     }
     std::fputs(game::FormatBalanceReport(record, options->settings).c_str(), stdout);
+    std::printf("\n\n");
+    std::fputs(game::FormatBalancePacing(visitor, visiting).c_str(), stdout);
     if (!game::WriteBalanceChart(record, text, options->chart)) {
         return 1;
     }
     std::printf("\nchart written to %s\n", options->chart.c_str());
-    return record.AllOpen() ? 0 : 1;
+    return record.AllOpen() && visitor.AllOpen() ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -54,6 +55,30 @@ void CheckReferences(const Catalogue& catalogue, const std::vector<EntityType>& 
     }
 }
 
+// A slot is worth filling only when what it makes fetches more than its ingredients would, sold as they
+// are, over the same minutes of its cycle.
+void CheckRecipePays(const Catalogue& catalogue, const EntityTemplateData& entity, EntityReporter& report) {
+    if (!HasProductionCycle(entity.kind) || !(entity.timePerCycle > 0.0f)) {
+        return;
+    }
+    const double cyclesPerMinute = 60.0 / entity.timePerCycle;
+    double ingredientsPerMinute = 0;
+    for (std::size_t i = 0; i < entity.ingredients.size() && i < entity.ingredientCount.size(); ++i) {
+        if (const EntityTemplateData* ingredient = catalogue.Find(entity.ingredients[i])) {
+            ingredientsPerMinute +=
+                static_cast<double>(ingredient->price) * entity.ingredientCount[i] * cyclesPerMinute;
+        }
+    }
+    const double outputPerMinute =
+        static_cast<double>(entity.price) * entity.minedCountPerCycle * cyclesPerMinute;
+    if (!(outputPerMinute > ingredientsPerMinute)) {
+        report("price", "a slot making it sells " + std::to_string(std::llround(outputPerMinute)) +
+                            " a minute, but its ingredients would fetch " +
+                            std::to_string(std::llround(ingredientsPerMinute)) +
+                            " a minute sold as they are; making it must pay more");
+    }
+}
+
 void CheckRecipe(const Catalogue& catalogue, const EntityTemplateData& entity, EntityReporter& report) {
     if (entity.ingredientCount.size() != entity.ingredients.size()) {
         report("ingredientCount",
@@ -67,6 +92,7 @@ void CheckRecipe(const Catalogue& catalogue, const EntityTemplateData& entity, E
     }
     CheckReferences(catalogue, entity.ingredients, "ingredients", report);
     CheckReferences(catalogue, entity.parents, "parents", report);
+    CheckRecipePays(catalogue, entity, report);
 }
 
 void CheckNextOre(const Catalogue& catalogue, const EntityTemplateData& ore, EntityReporter& report) {

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/png_writer.h"
 #include "scene/art/painter.h"
+#include "simulation/balance_share_panel.h"
 #include "simulation/chart_text.h"
 
 namespace game {
@@ -16,11 +17,14 @@ namespace game {
 namespace {
 
 constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kHeight = 980;
 constexpr float kLeft = 110;
 constexpr float kRight = kWidth - 90;
 constexpr float kTop = 110;
-constexpr float kBottom = kHeight - 80;
+constexpr float kBottom = 640;
+// The shares of the sales, below the hours' labels.
+constexpr float kSharesTop = 760;
+constexpr float kSharesBottom = kHeight - 30;
 constexpr int kTextSize = 17;
 constexpr int kTitleSize = 26;
 
@@ -156,6 +160,9 @@ engine::PictureRef DrawBalanceChart(const BalanceRecord& record, engine::TextRas
     DrawLevels(painter, text, axes, record);
     DrawSeries(painter, axes, record);
     DrawCaptions(painter, text);
+    DrawSharePanel(
+        painter, text, record,
+        {.left = kLeft, .right = kRight, .top = kSharesTop, .bottom = kSharesBottom, .hours = axes.hours});
     return painter.Finish("balance chart");
 }
 

@@ -6,6 +6,7 @@
 
 #include "boosters/booster_controller.h"
 #include "format/digit_utils.h"
+#include "simulation/balance_shares.h"
 
 namespace game {
 
@@ -72,6 +73,24 @@ void AddRewards(std::string& report, const BalanceRecord& record) {
     }
 }
 
+void AddShares(std::string& report, const BalanceRecord& record) {
+    report += "\nhour  earned    ";
+    for (const char* name : kSoldKindNames) {
+        report += Format("%-12s", name);
+    }
+    report += "\n";
+    for (const HourShares& hour : SharesByHour(record)) {
+        report += Format("%-4d  %-8s  ", hour.hour, Money(hour.earned).c_str());
+        for (double share : hour.shares) {
+            report += Format("%-12s", Format("%.0f %%", share * 100).c_str());
+        }
+        report += "\n";
+    }
+    // Rounded down, so that a share shown as 50 % is at least half.
+    report += Format("made-goods share from hour 2: %d %%\n",
+                     static_cast<int>(std::floor(MadeGoodsShare(record, 2 * 3600.0) * 100)));
+}
+
 void AddTimeline(std::string& report, const BalanceRecord& record, double moneyEvery) {
     report += "\ntimeline\n";
     std::size_t unlock = 0;
@@ -125,19 +144,31 @@ std::string PlayTime(double seconds) {
     return Format("%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
-std::string FormatBalanceReport(const BalanceRecord& record, const BalanceSettings& settings,
-                                double moneyEvery) {
+std::string FormatBalancePacing(const BalanceRecord& record, const BalanceSettings& settings) {
     std::string report = Format(
         "A simulated game: %s of play in %lld frames (%.2f s, %.2f s while waiting), %d purchases, "
-        "%d of %d entities open, level %d\n\n",
+        "%d of %d entities open, level %d\n",
         PlayTime(record.seconds).c_str(), record.frames, settings.frameSeconds, settings.waitFrameSeconds,
         record.purchases, static_cast<int>(record.unlocks.size()), record.entityCount,
         record.levels.empty() ? 1 : record.levels.back().level);
+    if (settings.visitSeconds > 0) {
+        report +=
+            Format("The player looks in every %s for %s; in between the game is in the background.\n",
+                   PlayTime(settings.visitEverySeconds).c_str(), PlayTime(settings.visitSeconds).c_str());
+    }
+    report += "\n";
     if (record.refusals > 0) {
         report += Format("the game refused %d of the player's actions (see the log)\n\n", record.refusals);
     }
     AddAims(report, record);
     AddRewards(report, record);
+    return report;
+}
+
+std::string FormatBalanceReport(const BalanceRecord& record, const BalanceSettings& settings,
+                                double moneyEvery) {
+    std::string report = FormatBalancePacing(record, settings);
+    AddShares(report, record);
     AddTimeline(report, record, moneyEvery);
     return report;
 }

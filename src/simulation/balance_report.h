@@ -19,8 +19,13 @@ const std::vector<PacingAim>& PacingAims();
 // "1:02:03": hours, minutes and seconds of play.
 std::string PlayTime(double seconds);
 
+// The head of a run's report: the aimed and simulated moments and what the money reward is worth at each
+// level.
+std::string FormatBalancePacing(const BalanceRecord& record, const BalanceSettings& settings);
+
 // The report of a run: the aimed and simulated moments, what the money reward is worth at each level,
-// then the timeline (each unlock and level, and the money every moneyEvery seconds).
+// the shares of the sales, then the timeline (each unlock and level, and the money every moneyEvery
+// seconds).
 std::string FormatBalanceReport(const BalanceRecord& record, const BalanceSettings& settings,
                                 double moneyEvery = 1800);
 

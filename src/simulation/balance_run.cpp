@@ -47,9 +47,14 @@ class Recorder {
 
     void Sample(double now, const GreedyPlayer& player) {
         const double money = storage_.GetMoney();
-        record_.samples.push_back({now, money, player.Earned(), player.Earned() + player.Wealth() - money,
-                                   player.Income(), static_cast<int>(record_.unlocks.size()),
-                                   record_.levels.back().level});
+        record_.samples.push_back({.seconds = now,
+                                   .money = money,
+                                   .earned = player.Earned(),
+                                   .earnedByKind = player.EarnedByKind(),
+                                   .made = player.Earned() + player.Wealth() - money,
+                                   .income = player.Income(),
+                                   .opened = static_cast<int>(record_.unlocks.size()),
+                                   .level = record_.levels.back().level});
     }
 
   private:
@@ -86,10 +91,21 @@ BalanceRecord RunBalance(const GameContent& content, const BalanceSettings& sett
         GreedyPlayer player(game, content);
         Recorder recorder(content, *game.storage, record);
         const engine::Clock& clock = running.GetEngine().GetScene().GetClock();
+        // The game's clock stands still while it is in the background; the record counts that time too.
+        double away = 0;
+        const bool visits = settings.visitEverySeconds > settings.visitSeconds && settings.visitSeconds > 0;
+        double visitEnd = visits ? settings.visitSeconds : settings.maxSeconds;
         recorder.Look(clock.PreciseTime(), player);
         double nextSample = 0;
         for (;;) {
-            const double now = clock.PreciseTime();
+            double now = clock.PreciseTime() + away;
+            if (visits && now >= visitEnd) {
+                const double next = visitEnd - settings.visitSeconds + settings.visitEverySeconds;
+                running.GoAway(next - now);
+                away += next - now;
+                now = next;
+                visitEnd = next + settings.visitSeconds;
+            }
             // Only what the player buys opens things and changes the level.
             if (const int purchases = player.Step(); purchases > 0) {
                 record.purchases += purchases;
@@ -106,8 +122,9 @@ BalanceRecord RunBalance(const GameContent& content, const BalanceSettings& sett
                 record.seconds = now;
                 break;
             }
-            // A wait ends with the frame in which the next purchase is due to become affordable.
-            const double wait = player.SecondsToNextPurchase();
+            // A wait ends with the frame in which the next purchase is due to become affordable, or the
+            // visit.
+            const double wait = std::min(player.SecondsToNextPurchase(), visitEnd - now);
             if (wait > settings.frameSeconds) {
                 running.Step(static_cast<float>(std::min<double>(wait, settings.waitFrameSeconds)));
                 running.Step(kDeliveryFrameSeconds);

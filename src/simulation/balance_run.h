@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/game_content.h"
+#include "simulation/sales_by_kind.h"
 
 namespace game {
 
@@ -11,12 +12,17 @@ namespace game {
 // when the next purchase is due. A mine that has run out delivers on its next frame without counting
 // that frame down, so each long frame is followed by a frame of a millisecond in which the mines deliver:
 // a long frame then costs a mine only what its countdown ran past zero, half a long frame on average.
-// With waiting frames of a second the game keeps the pace it has with frames of 0.25 s throughout.
+// With waiting frames of a second the game keeps nearly the pace it has with frames of 0.25 s throughout.
+//
+// A player who looks in rarely plays for a few minutes each visit and leaves the game in the background
+// between visits, so it earns only the credit for time away; visits of 0 seconds mean one who never leaves.
 struct BalanceSettings {
     float frameSeconds = 0.25f;       // while the player can buy something within a frame
     float waitFrameSeconds = 1.0f;    // the longest frame while it waits
     double maxSeconds = 48 * 3600.0;  // gives up on a game that has not ended by then
     double sampleSeconds = 60;
+    double visitEverySeconds = 0;  // from the start of one visit to the start of the next
+    double visitSeconds = 0;       // how long each visit plays
 };
 
 struct BalanceUnlock {
@@ -36,13 +42,14 @@ struct BalanceSample {
     double seconds = 0;
     double money = 0;   // as the store holds it
     double earned = 0;  // all that sales have brought in so far
+    SalesByKind earnedByKind{};
     double made = 0;    // that and what the spare stock on hand would fetch
     double income = 0;  // what the player reckons a second brings now
     int opened = 0;
     int level = 1;
 };
 
-// What a simulated game went through, in game time.
+// What a simulated game went through, in time since the start, time away included.
 struct BalanceRecord {
     std::vector<BalanceUnlock> unlocks;  // in the order they opened; what is open at the start at 0
     std::vector<BalanceLevel> levels;    // each level when first reached; level 1 at 0

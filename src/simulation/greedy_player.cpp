@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <string>
 
 #include "platform/log.h"
@@ -132,31 +133,40 @@ void GreedyPlayer::PlanSlots() {
             }
         }
     }
-    // One slot at a time, the item that adds the most to the income as things stand.
+    // One step at a time, the item that adds the most to the income per slot as things stand, together with
+    // the made ingredients no slot makes yet: a product pays only once its parts are made too.
     std::vector<EntityType> placed;
     for (;;) {
         const double base = model_.Income(placed);
         double bestGain = 0;
-        std::size_t bestLine = plan_.size();
-        EntityType bestItem = EntityType::None;
+        std::vector<EntityType> best;
+        std::array<std::size_t, 3> freeAfterBest{};
         for (std::size_t line = 0; line < plan_.size(); ++line) {
-            for (std::size_t k = 0; free[line] > 0 && k < open[line].size(); ++k) {
-                placed.push_back(open[line][k]);
-                const double gain = model_.Income(placed) - base;
-                placed.pop_back();
+            for (EntityType item : open[line]) {
+                std::array<std::size_t, 3> left = free;
+                std::vector<EntityType> chain;
+                AddChain(item, placed, chain, left);
+                if (chain.empty()) {
+                    continue;
+                }
+                std::vector<EntityType> trial = placed;
+                trial.insert(trial.end(), chain.begin(), chain.end());
+                const double gain = (model_.Income(trial) - base) / static_cast<double>(chain.size());
                 if (gain > bestGain * (1 + 1e-9)) {
                     bestGain = gain;
-                    bestLine = line;
-                    bestItem = open[line][k];
+                    best = std::move(chain);
+                    freeAfterBest = left;
                 }
             }
         }
-        if (bestLine == plan_.size()) {
+        if (best.empty()) {
             break;
         }
-        plan_[bestLine].push_back(bestItem);
-        placed.push_back(bestItem);
-        --free[bestLine];
+        for (EntityType item : best) {
+            plan_[LineOf(catalogue_.Find(item)->kind)].push_back(item);
+        }
+        placed.insert(placed.end(), best.begin(), best.end());
+        free = freeAfterBest;
     }
 
     std::fill(reserve_.begin(), reserve_.end(), 0);
@@ -170,6 +180,35 @@ void GreedyPlayer::PlanSlots() {
                     reserve_[i] += kBatchesKeptBack * recipe->ingredientCount[k];
                 }
             }
+        }
+    }
+}
+
+std::size_t GreedyPlayer::LineOf(EntityKind kind) const {
+    for (std::size_t line = 0; line < plan_.size(); ++line) {
+        if (FactoryLineLooks()[line].makes == kind) {
+            return line;
+        }
+    }
+    return plan_.size();
+}
+
+void GreedyPlayer::AddChain(EntityType item, const std::vector<EntityType>& placed,
+                            std::vector<EntityType>& chain, std::array<std::size_t, 3>& free) const {
+    const EntityTemplateData* recipe = catalogue_.Find(item);
+    const std::size_t line = recipe != nullptr ? LineOf(recipe->kind) : plan_.size();
+    const auto made = [&](EntityType type) {
+        return std::find(placed.begin(), placed.end(), type) != placed.end() ||
+               std::find(chain.begin(), chain.end(), type) != chain.end();
+    };
+    if (line == plan_.size() || free[line] == 0 || (!chain.empty() && made(item))) {
+        return;
+    }
+    chain.push_back(item);
+    --free[line];
+    for (EntityType ingredient : recipe->ingredients) {
+        if (!made(ingredient)) {
+            AddChain(ingredient, placed, chain, free);
         }
     }
 }
@@ -320,14 +359,15 @@ bool GreedyPlayer::RaiseMoney(double price) {
     }
     struct Lot {
         EntityType type;
+        EntityKind kind;
         std::int32_t units;
         double value;
     };
     std::vector<Lot> lots;
     for (std::size_t i = 0; i < live_.size(); ++i) {
         if (const std::int32_t units = Sellable(i); units > 0) {
-            const EntityType type = catalogue_.entities[i].entityType;
-            lots.push_back({type, units, units * model_.Price(type)});
+            const EntityTemplateData& entity = catalogue_.entities[i];
+            lots.push_back({entity.entityType, entity.kind, units, units * model_.Price(entity.entityType)});
         }
     }
     std::sort(lots.begin(), lots.end(), [](const Lot& a, const Lot& b) { return a.value > b.value; });
@@ -342,9 +382,13 @@ bool GreedyPlayer::RaiseMoney(double price) {
         if (*brought <= 0) {
             Refused("selling", lot.type);
         }
-        earned_ += *brought;
+        earnedByKind_[SaleIndex(lot.kind)] += *brought;
     }
     return storage.GetMoney() >= price;
+}
+
+double GreedyPlayer::Earned() const {
+    return std::accumulate(earnedByKind_.begin(), earnedByKind_.end(), 0.0);
 }
 
 double GreedyPlayer::Wealth() const {

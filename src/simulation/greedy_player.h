@@ -8,6 +8,7 @@
 #include "scene/game_scene.h"
 #include "simulation/game_controls.h"
 #include "simulation/production_model.h"
+#include "simulation/sales_by_kind.h"
 
 namespace game {
 
@@ -29,8 +30,9 @@ class GreedyPlayer {
     double SecondsToNextPurchase();
     // The money per second the player reckons its production brings (boosters left out).
     double Income() const { return income_; }
-    // The money its sales brought in, all told.
-    double Earned() const { return earned_; }
+    // The money its sales brought in, all told, and by the kind of what was sold.
+    double Earned() const;
+    const SalesByKind& EarnedByKind() const { return earnedByKind_; }
     // The money on hand and what the stock the slots can spare would fetch.
     double Wealth() const;
     // Actions the game did not take; each is logged. A sound game and player keep this at 0.
@@ -51,6 +53,11 @@ class GreedyPlayer {
     void UpdateOreRates();
     void PlanSlots();
     void FillSlots();
+    // The factory line making the kind, or the line count for ores and technologies.
+    std::size_t LineOf(EntityKind kind) const;
+    // The item, and the made ingredients neither placed nor in the chain yet, as far as free slots allow.
+    void AddChain(EntityType item, const std::vector<EntityType>& placed, std::vector<EntityType>& chain,
+                  std::array<std::size_t, 3>& free) const;
     void FindGoal();
     void PriceOffers();
     std::vector<EntityType> Plan() const;
@@ -79,7 +86,7 @@ class GreedyPlayer {
     Offer goal_;
     std::vector<Offer> offers_;
     double income_ = 0;
-    double earned_ = 0;
+    SalesByKind earnedByKind_{};
     int refusals_ = 0;
 };
 

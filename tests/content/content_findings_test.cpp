@@ -183,6 +183,16 @@ const BrokenCase kCases[] = {
     {"factory line for ores", File::Settings,
      R"([{"op": "replace", "path": "/factoryLines/2/makes", "value": "Ore"}])", "Ore line", "makes",
      "only those are made in factories"},
+    // Steel takes ores worth 21 a cycle, the Steam Engine Steel worth 80, the Machine engines worth 400.
+    {"alloy fetching less than its ores", File::Catalogue,
+     R"([{"op": "replace", "path": "/entities/2/price", "value": 20}])", "Steel", "price",
+     "its ingredients would fetch"},
+    {"component taking more Steel than it fetches", File::Catalogue,
+     R"([{"op": "replace", "path": "/entities/4/ingredientCount", "value": [6]}])", "SteamEngine", "price",
+     "its ingredients would fetch"},
+    {"product fetching just what its parts do", File::Catalogue,
+     R"([{"op": "replace", "path": "/entities/5/price", "value": 400}])", "StanokII", "price",
+     "making it must pay more"},
 };
 
 std::string Apply(const json& base, const char* patch) {

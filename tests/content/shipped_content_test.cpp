@@ -177,21 +177,17 @@ TEST_F(ShippedContent, NothingCostsLessToOpenThanWhatItNeeds) {
     }
 }
 
-TEST_F(ShippedContent, EveryRecipeSellsForMoreThanItsIngredients) {
+// That every recipe pays is the validator's rule, held by LoadsWithoutFindings.
+TEST_F(ShippedContent, EveryRecipeTakesStockedIngredients) {
     for (const auto& entity : Entities().entities) {
         if (entity.kind == EntityKind::Ore || entity.kind == EntityKind::Invention) {
             continue;
         }
-        std::uint64_t ingredientValue = 0;
-        for (std::size_t i = 0; i < entity.ingredients.size(); ++i) {
-            const auto& ingredient = Get(entity.ingredients[i]);
-            // A technology in a recipe would have its stock counted down below zero.
-            EXPECT_NE(ingredient.kind, EntityKind::Invention) << EntityTypeName(entity.entityType);
-            ingredientValue += ingredient.price * static_cast<std::uint64_t>(entity.ingredientCount[i]);
-        }
         EXPECT_FALSE(entity.ingredients.empty()) << EntityTypeName(entity.entityType);
-        EXPECT_GT(entity.price * static_cast<std::uint64_t>(entity.minedCountPerCycle), ingredientValue)
-            << EntityTypeName(entity.entityType);
+        for (const auto ingredient : entity.ingredients) {
+            // A technology in a recipe would have its stock counted down below zero.
+            EXPECT_NE(Get(ingredient).kind, EntityKind::Invention) << EntityTypeName(entity.entityType);
+        }
     }
 }
 

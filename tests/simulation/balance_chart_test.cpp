@@ -137,5 +137,30 @@ TEST(BalanceChart, LabelsItsHoursDecadesCountsAndLevelsWithTheLevelsOverTheirLin
     EXPECT_NEAR(GreenColumn(*chart, label), line, 1.5) << "the label is not centred on its line";
 }
 
+// The share panel under the chart: the first hour sold only alloys, the second as much ore as alloys.
+TEST(BalanceChart, ShowsEachHoursShareOfAlloysAsAPartOfItsColumn) {
+    BalanceRecord record = TwoHours();
+    for (BalanceSample& sample : record.samples) {
+        const double hours = sample.seconds / 3600;
+        sample.earnedByKind[SaleIndex(EntityKind::Alloy)] = 100 * hours;
+        sample.earnedByKind[SaleIndex(EntityKind::Ore)] = 100 * std::max(0.0, hours - 1);
+    }
+    NoFont text;
+    const engine::PictureRef chart = DrawBalanceChart(record, text);
+    // The panel's hours line up with the chart's, whose level lines mark where they fall.
+    const double start = LevelColumn(0);
+    const double end = LevelColumn(7200);
+    const auto blueRows = [&](double hour) {
+        const int x = static_cast<int>(start + (end - start) * (hour + 0.5) / 2);
+        int rows = 0;
+        for (int y = chart->height * 3 / 4; y < chart->height; ++y) {
+            rows += Hue(PixelAt(*chart, x, y)) == 'b' ? 1 : 0;
+        }
+        return rows;
+    };
+    ASSERT_GT(blueRows(0), 50);
+    EXPECT_NEAR(static_cast<double>(blueRows(1)) / blueRows(0), 0.5, 0.05);
+}
+
 }  // namespace
 }  // namespace game
