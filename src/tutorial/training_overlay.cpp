@@ -1,15 +1,27 @@
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
+#include "platform/ui/zoom_view.h"
 #include "tutorial/training.h"
 
 // The overlay half of the tutorial: fader, lifting, blinking, timed hiding and click routing.
 
 namespace game {
 
+namespace {
+
+engine::Vec2 Centre(const engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return (corners[0].xy() + corners[2].xy()) * 0.5f;
+}
+
+}  // namespace
+
 void Training::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(imageFader);
+    visitor(liftBacking);
     visitor(faderText);
     visitor(btns);
     visitor(parents);
@@ -58,22 +70,99 @@ void Training::ShowTip(const std::string& tip) {
 
 void Training::ShowFader(const std::string& tip, engine::Button* button, bool isChangeParent,
                          bool startBlink) {
+    if (!isChangeParent || button == nullptr || imageFader == nullptr) {
+        ShowTip(tip);
+        if (startBlink) {
+            BlinkBtn(button);
+        }
+        if (!isChangeParent) {
+            StartWait(kTipSeconds);
+        }
+        return;
+    }
+    StartRoutine(Highlight(tip, button, startBlink));
+}
+
+// A lifted tip covers everything but its button, so it waits until that button can take the press it
+// asks for, and gives the screen back as soon as the button no longer can. The first frame lets a
+// panel the click has just shown lay out its rows and open its map.
+engine::Routine Training::Highlight(std::string tip, engine::Button* button, bool startBlink) {
+    const auto alive = engine::MakeHandle(button);
+    do {
+        co_await engine::NextFrame();
+        if (!alive) {
+            co_return;
+        }
+        // A node on a map the player has panned away is brought back first.
+        if (auto* view = button->GetSceneObject().GetComponentInParent<engine::ZoomView>();
+            view != nullptr && view->IsActiveAndEnabled()) {
+            const auto* rect = view->GetSceneObject().GetRectTransform();
+            view->Pan(Centre(*rect) - Centre(*button->GetSceneObject().GetRectTransform()));
+        }
+    } while (!CanTakePress(*button));
     ShowTip(tip);
     if (startBlink) {
         BlinkBtn(button);
     }
-    if (!isChangeParent) {
-        StartWait(kTipSeconds);
+    Lift(*button);
+    while (alive && CanTakePress(*button)) {
+        co_await engine::NextFrame();
+    }
+    ResetImageFader(alive ? button : nullptr);
+}
+
+bool Training::CanTakePress(const engine::Button& button) const {
+    const engine::SceneObject& object = button.GetSceneObject();
+    const engine::RectTransform* rect = object.GetRectTransform();
+    if (!object.IsActiveInHierarchy() || !button.IsInteractableInHierarchy() || rect == nullptr) {
+        return false;
+    }
+    const engine::Vec2 centre = Centre(*rect);
+    const engine::Vec2 screen = GetEngine().ScreenSize();
+    if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y) {
+        return false;
+    }
+    const engine::SceneObject* hit = GetEngine().GetPointerRouter().HitTest(centre);
+    if (hit == nullptr) {
+        return false;
+    }
+    // Not lifted yet, it will be drawn above a fader that is already shown.
+    const bool underFader = imageFader != nullptr && object.GetParent() != imageFader &&
+                            imageFader->IsActiveSelf() && hit->IsDescendantOf(*imageFader);
+    return hit->IsDescendantOf(object) || underFader;
+}
+
+void Training::Lift(engine::Button& button) {
+    engine::SceneObject& object = button.GetSceneObject();
+    engine::RectTransform* rect = object.GetRectTransform();
+    if (object.GetParent() == imageFader || rect == nullptr) {
         return;
     }
-    if (button == nullptr || imageFader == nullptr) {
+    lifted_.push_back({engine::MakeHandle(&button), object.GetSiblingIndex(), rect->anchorMin,
+                       rect->anchorMax, rect->sizeDelta, rect->GetAnchoredPosition(), rect->GetPositionZ()});
+    PlaceBacking(*rect);
+    // Anchored at a point rather than stretched, it keeps its size over the whole-screen fader.
+    const engine::Vec2 size = rect->GetSize();
+    object.SetParent(imageFader, true);
+    const engine::Vec3 local = object.GetLocalPosition();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->sizeDelta = size;
+    object.SetLocalPosition(local);
+}
+
+void Training::PlaceBacking(const engine::RectTransform& rect) {
+    engine::RectTransform* backing = liftBacking != nullptr ? liftBacking->GetRectTransform() : nullptr;
+    if (backing == nullptr) {
         return;
     }
-    engine::SceneObject& object = button->GetSceneObject();
-    if (object.GetParent() != imageFader) {
-        lifted_.push_back({engine::MakeHandle(button), object.GetSiblingIndex()});
-        object.SetParent(imageFader, true);
-    }
+    const auto corners = rect.GetWorldCorners();
+    const engine::Vec2 lo = corners[0].xy();
+    const engine::Vec2 hi = corners[2].xy();
+    liftBacking->SetParent(imageFader, false);
+    backing->anchorMin = backing->anchorMax = backing->pivot = {0.5f, 0.5f};
+    backing->sizeDelta = hi - lo;
+    liftBacking->SetWorldPosition({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0});
+    liftBacking->SetActive(true);
 }
 
 void Training::ResetImageFader(engine::Button* button) {
@@ -90,9 +179,24 @@ void Training::ResetImageFader(engine::Button* button) {
     if (imageFader != nullptr) {
         imageFader->SetActive(false);
     }
+    if (liftBacking != nullptr) {
+        liftBacking->SetActive(false);
+    }
     blink = false;
     StopAllRoutines();
+    RestoreBlinkingGraphics();
     ReturnWatchedButtons();
+}
+
+// A blinking run stopped half way would leave its graphic see-through until some later reset named
+// its button; every reset makes them opaque again.
+void Training::RestoreBlinkingGraphics() {
+    for (const auto& graphic : blinking_) {
+        if (engine::Graphic* shown = graphic.Get()) {
+            shown->color.a = 1;
+        }
+    }
+    blinking_.clear();
 }
 
 void Training::ReturnWatchedButtons() {
@@ -104,12 +208,19 @@ void Training::ReturnWatchedButtons() {
         }
         engine::SceneObject& object = button->GetSceneObject();
         object.SetParent(parents[k], true);
-        // Back in its old place among its siblings, so a list it sits in keeps its order.
+        // Back in its old place among its siblings, so a list it sits in keeps its order, and with the
+        // rectangle it had there.
         const auto lifted = std::find_if(lifted_.begin(), lifted_.end(), [button](const LiftedButton& entry) {
             return entry.button.Get() == button;
         });
-        if (lifted != lifted_.end()) {
+        engine::RectTransform* rect = object.GetRectTransform();
+        if (lifted != lifted_.end() && rect != nullptr) {
             object.SetSiblingIndex(lifted->siblingIndex);
+            rect->anchorMin = lifted->anchorMin;
+            rect->anchorMax = lifted->anchorMax;
+            rect->sizeDelta = lifted->sizeDelta;
+            rect->SetAnchoredPosition(lifted->anchoredPosition);
+            rect->SetPositionZ(lifted->z);
         }
     }
     lifted_.clear();
@@ -145,6 +256,7 @@ engine::Routine Training::Blink(BlinkRun run) {
         co_return;
     }
     const auto alive = engine::MakeHandle(graphic);
+    blinking_.push_back(alive);
     run.color = graphic->color;
     run.i = run.runeGlowMin;
     run.increase = true;
