@@ -185,7 +185,8 @@ TEST_F(NewPlayerJourney, FollowsEveryTipThroughAllSixStagesAcrossRestarts) {
         Drag(MapCentre(), {-400, 600});
     }
     const engine::Vec2 far = Centre(Object(8));
-    ASSERT_FALSE(game_.tutorial.training->CanTakePress(*game_.watched[8])) << far.x << ", " << far.y;
+    ASSERT_FALSE(game_.map.map->GetSceneObject().GetParent()->GetRectTransform()->ContainsScreenPoint(far))
+        << "Steel is still in sight at " << far.x << ", " << far.y;
     Tap(game_.tabs.buttons[kOresTab]);
     Run(4);
     Grant(EntityType::Steel);
