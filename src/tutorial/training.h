@@ -117,6 +117,7 @@ class Training : public engine::Behaviour {
     void ShowTip(const std::string& tip);
     void CaptureParents();
     void Lift(engine::Button& button);
+    void HoldPlace(const engine::SceneObject& button);
     void PlaceBacking(const engine::RectTransform& rect);
     void ReturnWatchedButtons();
     void RestoreBlinkingGraphics();
@@ -128,6 +129,9 @@ class Training : public engine::Behaviour {
     std::vector<WatchedListener> listeners_;
     std::vector<LiftedButton> lifted_;
     std::vector<engine::WeakRef<engine::Graphic>> blinking_;
+    // Stands in a lifted button's place among its siblings, so that a list it is laid out in does not
+    // close up beneath the fader; made on first use.
+    engine::SceneObject* placeholder_ = nullptr;
 };
 
 }  // namespace game

@@ -31,6 +31,7 @@ void Training::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(fLawTermodynemics);
     visitor(cutter);
     visitor(stanokII);
+    visitor(placeholder_);
 }
 
 void Training::OnEnable() {
@@ -141,6 +142,7 @@ void Training::Lift(engine::Button& button) {
     lifted_.push_back({engine::MakeHandle(&button), object.GetSiblingIndex(), rect->anchorMin,
                        rect->anchorMax, rect->sizeDelta, rect->GetAnchoredPosition(), rect->GetPositionZ()});
     PlaceBacking(*rect);
+    HoldPlace(object);
     // Anchored at a point rather than stretched, it keeps its size over the whole-screen fader.
     const engine::Vec2 size = rect->GetSize();
     object.SetParent(imageFader, true);
@@ -148,6 +150,27 @@ void Training::Lift(engine::Button& button) {
     rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
     rect->sizeDelta = size;
     object.SetLocalPosition(local);
+}
+
+void Training::HoldPlace(const engine::SceneObject& button) {
+    const engine::RectTransform* rect = button.GetRectTransform();
+    engine::SceneObject* parent = button.GetParent();
+    if (rect == nullptr || parent == nullptr) {
+        return;
+    }
+    if (placeholder_ == nullptr) {
+        placeholder_ = &GetSceneObject().GetScene().CreateObject("LiftedButtonPlace", &GetSceneObject());
+        placeholder_->AddComponent<engine::RectTransform>();
+    }
+    engine::RectTransform& place = *placeholder_->GetRectTransform();
+    place.anchorMin = rect->anchorMin;
+    place.anchorMax = rect->anchorMax;
+    place.pivot = rect->pivot;
+    place.sizeDelta = rect->sizeDelta;
+    placeholder_->SetParent(parent, false);
+    place.SetAnchoredPosition(rect->GetAnchoredPosition());
+    placeholder_->SetSiblingIndex(button.GetSiblingIndex());
+    placeholder_->SetActive(true);
 }
 
 void Training::PlaceBacking(const engine::RectTransform& rect) {
@@ -200,6 +223,10 @@ void Training::RestoreBlinkingGraphics() {
 }
 
 void Training::ReturnWatchedButtons() {
+    if (placeholder_ != nullptr) {
+        placeholder_->SetActive(false);
+        placeholder_->SetParent(&GetSceneObject(), false);
+    }
     const std::size_t count = std::min(parents.size(), btns.size());
     for (std::size_t k = 0; k < count; ++k) {
         engine::Button* button = btns[k];

@@ -47,10 +47,15 @@ TEST_F(OverlayTest, LiftsTheButtonAboveTheFaderWhereItWasOnScreen) {
     engine.RunFor(10, 0.5f);
     EXPECT_TRUE(scene.fader->IsActiveSelf());  // a lifted tip stays until the script resets it
 
+    // Its place among its siblings is held, so a list it is laid out in keeps its gap.
+    EXPECT_EQ(scene.panel->GetChildCount(), 20u);
+    EXPECT_EQ(scene.buttons[5]->GetSceneObject().GetSiblingIndex(), 5u);
+
     training.ResetImageFader(scene.buttons[4]);
     EXPECT_FALSE(scene.fader->IsActiveSelf());
     EXPECT_TRUE(scene.AllAtHome());
     EXPECT_EQ(WorldOf(4), before);
+    EXPECT_EQ(scene.panel->GetChildCount(), 20u);
     EXPECT_EQ(scene.buttons[4]->GetSceneObject().GetSiblingIndex(), 4u);
 }
 
