@@ -23,6 +23,7 @@ class Training : public engine::Behaviour {
     static constexpr float kTipSeconds = 4.0f;
     static constexpr float kClosingTipSeconds = 3.0f;
     static constexpr float kBlinkStepSeconds = 0.03f;
+    static constexpr int kCoverLookFrames = 10;
 
     // The state of one blinking run; each run keeps its own.
     struct BlinkRun {
@@ -108,6 +109,8 @@ class Training : public engine::Behaviour {
         bool blinks;
     };
 
+    bool IsWithinReach(const engine::Button& button) const;  // shown, interactable, its centre on screen
+    bool IsUncovered(const engine::Button& button) const;    // the topmost hit at its centre
     bool Is(const engine::Button* buttonPressed, std::size_t position) const;
     void StepOn(std::size_t resetOn, const std::string& tip, std::size_t next, bool lift, bool blinks);
     void RunSteps(const engine::Button* buttonPressed, std::span<const ScriptStep> steps);

@@ -89,6 +89,9 @@ void Training::ShowFader(const std::string& tip, engine::Button* button, bool is
 // panel the click has just shown lay out its rows and open its map.
 engine::Routine Training::Highlight(std::string tip, engine::Button* button, bool startBlink) {
     const auto alive = engine::MakeHandle(button);
+    // Looking for what covers a button walks the whole interface, so it is done only every few frames
+    // once the first look has failed.
+    int frame = 0;
     do {
         co_await engine::NextFrame();
         if (!alive) {
@@ -100,19 +103,24 @@ engine::Routine Training::Highlight(std::string tip, engine::Button* button, boo
             const auto* rect = view->GetSceneObject().GetRectTransform();
             view->Pan(Centre(*rect) - Centre(*button->GetSceneObject().GetRectTransform()));
         }
-    } while (!CanTakePress(*button));
+    } while (!IsWithinReach(*button) || frame++ % kCoverLookFrames != 0 || !IsUncovered(*button));
     ShowTip(tip);
     if (startBlink) {
         BlinkBtn(button);
     }
     Lift(*button);
-    while (alive && CanTakePress(*button)) {
+    frame = 1;
+    while (alive && IsWithinReach(*button) && (frame++ % kCoverLookFrames != 0 || IsUncovered(*button))) {
         co_await engine::NextFrame();
     }
     ResetImageFader(alive ? button : nullptr);
 }
 
 bool Training::CanTakePress(const engine::Button& button) const {
+    return IsWithinReach(button) && IsUncovered(button);
+}
+
+bool Training::IsWithinReach(const engine::Button& button) const {
     const engine::SceneObject& object = button.GetSceneObject();
     const engine::RectTransform* rect = object.GetRectTransform();
     if (!object.IsActiveInHierarchy() || !button.IsInteractableInHierarchy() || rect == nullptr) {
@@ -120,10 +128,13 @@ bool Training::CanTakePress(const engine::Button& button) const {
     }
     const engine::Vec2 centre = Centre(*rect);
     const engine::Vec2 screen = GetEngine().ScreenSize();
-    if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y) {
-        return false;
-    }
-    const engine::SceneObject* hit = GetEngine().GetPointerRouter().HitTest(centre);
+    return centre.x >= 0 && centre.y >= 0 && centre.x <= screen.x && centre.y <= screen.y;
+}
+
+bool Training::IsUncovered(const engine::Button& button) const {
+    const engine::SceneObject& object = button.GetSceneObject();
+    const engine::SceneObject* hit =
+        GetEngine().GetPointerRouter().HitTest(Centre(*object.GetRectTransform()));
     if (hit == nullptr) {
         return false;
     }

@@ -252,12 +252,12 @@ TEST_F(OverlayTest, ALiftedTipComesOnlyWhileItsButtonCanTakeAPressAndGoesWhenItC
         EXPECT_TRUE(scene.AllAtHome());
 
         reach.outOfReach(false);
-        engine.Step(0.1f);
+        engine.RunFrames(Training::kCoverLookFrames, 0.1f);  // what covers it is looked for less often
         EXPECT_TRUE(scene.fader->IsActiveSelf());
         EXPECT_TRUE(scene.IsLifted(6));
 
         reach.outOfReach(true);
-        engine.Step(0.1f);
+        engine.RunFrames(Training::kCoverLookFrames, 0.1f);
         EXPECT_FALSE(scene.fader->IsActiveSelf());
         EXPECT_TRUE(scene.AllAtHome());
         EXPECT_EQ(scene.ImageOf(6).color.a, 1.0f);
