@@ -74,7 +74,11 @@ void ConfigureMainUi(MainUIManager& ui, const GameScene& game) {
     ui.money = game.topBar.money;
 }
 
-// The twenty buttons of the tutorial's script, in its order.
+// The twenty buttons of the tutorial's script, in its order. A stage starts with the purchase that
+// makes its next tip's button usable: the Steam Engine fills the Components list that stage 4 leads
+// to, and the Lathe, the first product, fills the Products list that stage 5 leads to. The Machine
+// itself is never listed while that stage runs (it needs the Lathe, and the stage ends once it is
+// open), so stage 5 ends on the Lathe, the first step towards it.
 WatchedButtons Watched(const GameScene& game) {
     const auto& tabs = game.tabs.buttons;
     return {OreButton(game.ores, game.ores.head, &OreList::Row::upgrade),
@@ -89,12 +93,12 @@ WatchedButtons Watched(const GameScene& game) {
             tabs[kAlloysTab],
             FirstSlotChooser(game.sections[0]),
             Find(game.lists[0].rows, EntityType::Steel),
-            Find(game.map.nodes, EntityType::Cutter),
+            Find(game.map.nodes, EntityType::StanokI),
             tabs[kProductsTab],
             FirstSlotChooser(game.sections[2]),
-            Find(game.lists[2].rows, EntityType::StanokII),
+            Find(game.lists[2].rows, EntityType::StanokI),
             tabs[kPartsTab],
-            Find(game.map.nodes, EntityType::FirstLawThermodynamics),
+            Find(game.map.nodes, EntityType::SteamEngine),
             FirstSlotChooser(game.sections[1]),
             Find(game.lists[1].rows, EntityType::SteamEngine)};
 }

@@ -26,10 +26,14 @@ TutorialFader BuildTutorialFader(engine::Scene& scene, const WatchedButtons& wat
     ui_kit::ImageNode(scene, card, "Edge", Place::TopBand(0, 6), nullptr, theme::kAccent);
     tutorial.tip = &ui_kit::Label(scene, card, "Tip", Place::Fill(24), "", {theme::kTextSize, theme::kText});
     tutorial.fader = &fader;
+    engine::SceneObject& backing = ui_kit::ImageNode(scene, fader, "LiftBacking", Place::At({0, 0}, {1, 1}),
+                                                     art::Controls().panel, theme::kPanel, true);
+    backing.SetActive(false);
 
     engine::SceneObject& holder = ui_kit::HiddenNode(scene, nullptr, "Tutorial", Place::Fill());
     tutorial.training = &holder.AddComponent<Training>();
     tutorial.training->imageFader = &fader;
+    tutorial.training->liftBacking = &backing;
     tutorial.training->faderText = tutorial.tip;
     tutorial.training->btns.assign(watched.begin(), watched.end());
     holder.SetActive(true);

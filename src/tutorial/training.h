@@ -23,6 +23,7 @@ class Training : public engine::Behaviour {
     static constexpr float kTipSeconds = 4.0f;
     static constexpr float kClosingTipSeconds = 3.0f;
     static constexpr float kBlinkStepSeconds = 0.03f;
+    static constexpr int kCoverLookFrames = 10;
 
     // The state of one blinking run; each run keeps its own.
     struct BlinkRun {
@@ -36,6 +37,9 @@ class Training : public engine::Behaviour {
     };
 
     engine::SceneObject* imageFader = nullptr;
+    // Drawn on the fader beneath a lifted button, at its rectangle, so that nothing behind the button
+    // shows through it while it blinks; optional.
+    engine::SceneObject* liftBacking = nullptr;
     bool blink = false;
     engine::TextLabel* faderText = nullptr;
     std::vector<engine::Button*> btns;  // watched buttons; the script names them by position
@@ -64,6 +68,9 @@ class Training : public engine::Behaviour {
     void ChangeParentKeepingScreenPosition(engine::Button* button, engine::SceneObject* newParent);
     void ChangeParentWithoutMoving(engine::RectTransform* button, engine::SceneObject* newParent);
     void StartTraining();
+    // Shown, interactable, its centre on screen and nothing but the fader above it there: a lifted
+    // button that is not would take the fader's every press with it.
+    bool CanTakePress(const engine::Button& button) const;
 
     void buttonCallBack(engine::Button* buttonPressed);
     void ShowUpdateAndSellCopper(engine::Button* buttonPressed);
@@ -75,9 +82,16 @@ class Training : public engine::Behaviour {
         engine::WeakRef<engine::Button> button;
         engine::UiEvent<>::ListenerId id;
     };
+    // Where a lifted button came from, to put it back exactly: its place among its siblings and its
+    // rectangle, whose anchors may stretch it over its parent.
     struct LiftedButton {
         engine::WeakRef<engine::Button> button;
         std::size_t siblingIndex;
+        engine::Vec2 anchorMin;
+        engine::Vec2 anchorMax;
+        engine::Vec2 sizeDelta;
+        engine::Vec2 anchoredPosition;
+        float z;
     };
 
     // The watched button at a script position, or null when the scene has fewer.
@@ -95,6 +109,8 @@ class Training : public engine::Behaviour {
         bool blinks;
     };
 
+    bool IsWithinReach(const engine::Button& button) const;  // shown, interactable, its centre on screen
+    bool IsUncovered(const engine::Button& button) const;    // the topmost hit at its centre
     bool Is(const engine::Button* buttonPressed, std::size_t position) const;
     void StepOn(std::size_t resetOn, const std::string& tip, std::size_t next, bool lift, bool blinks);
     void RunSteps(const engine::Button* buttonPressed, std::span<const ScriptStep> steps);
@@ -103,13 +119,22 @@ class Training : public engine::Behaviour {
     void SaveFlags();
     void ShowTip(const std::string& tip);
     void CaptureParents();
+    void Lift(engine::Button& button);
+    void HoldPlace(const engine::SceneObject& button);
+    void PlaceBacking(const engine::RectTransform& rect);
     void ReturnWatchedButtons();
+    void RestoreBlinkingGraphics();
+    engine::Routine Highlight(std::string tip, engine::Button* button, bool startBlink);
     engine::Routine Blink(BlinkRun run);
     engine::Routine ResetAfter(float waitTime);
     engine::Routine Opening();
 
     std::vector<WatchedListener> listeners_;
     std::vector<LiftedButton> lifted_;
+    std::vector<engine::WeakRef<engine::Graphic>> blinking_;
+    // Stands in a lifted button's place among its siblings, so that a list it is laid out in does not
+    // close up beneath the fader; made on first use.
+    engine::SceneObject* placeholder_ = nullptr;
 };
 
 }  // namespace game

@@ -1,15 +1,27 @@
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
+#include "platform/ui/zoom_view.h"
 #include "tutorial/training.h"
 
 // The overlay half of the tutorial: fader, lifting, blinking, timed hiding and click routing.
 
 namespace game {
 
+namespace {
+
+engine::Vec2 Centre(const engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return (corners[0].xy() + corners[2].xy()) * 0.5f;
+}
+
+}  // namespace
+
 void Training::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(imageFader);
+    visitor(liftBacking);
     visitor(faderText);
     visitor(btns);
     visitor(parents);
@@ -19,6 +31,7 @@ void Training::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(fLawTermodynemics);
     visitor(cutter);
     visitor(stanokII);
+    visitor(placeholder_);
 }
 
 void Training::OnEnable() {
@@ -58,22 +71,132 @@ void Training::ShowTip(const std::string& tip) {
 
 void Training::ShowFader(const std::string& tip, engine::Button* button, bool isChangeParent,
                          bool startBlink) {
+    if (!isChangeParent || button == nullptr || imageFader == nullptr) {
+        ShowTip(tip);
+        if (startBlink) {
+            BlinkBtn(button);
+        }
+        if (!isChangeParent) {
+            StartWait(kTipSeconds);
+        }
+        return;
+    }
+    StartRoutine(Highlight(tip, button, startBlink));
+}
+
+// A lifted tip covers everything but its button, so it waits until that button can take the press it
+// asks for, and gives the screen back as soon as the button no longer can. The first frame lets a
+// panel the click has just shown lay out its rows and open its map.
+engine::Routine Training::Highlight(std::string tip, engine::Button* button, bool startBlink) {
+    const auto alive = engine::MakeHandle(button);
+    // Looking for what covers a button walks the whole interface, so it is done only every few frames
+    // once the first look has failed.
+    int frame = 0;
+    do {
+        co_await engine::NextFrame();
+        if (!alive) {
+            co_return;
+        }
+        // A node on a map the player has panned away is brought back first.
+        if (auto* view = button->GetSceneObject().GetComponentInParent<engine::ZoomView>();
+            view != nullptr && view->IsActiveAndEnabled()) {
+            const auto* rect = view->GetSceneObject().GetRectTransform();
+            view->Pan(Centre(*rect) - Centre(*button->GetSceneObject().GetRectTransform()));
+        }
+    } while (!IsWithinReach(*button) || frame++ % kCoverLookFrames != 0 || !IsUncovered(*button));
     ShowTip(tip);
     if (startBlink) {
         BlinkBtn(button);
     }
-    if (!isChangeParent) {
-        StartWait(kTipSeconds);
+    Lift(*button);
+    frame = 1;
+    while (alive && IsWithinReach(*button) && (frame++ % kCoverLookFrames != 0 || IsUncovered(*button))) {
+        co_await engine::NextFrame();
+    }
+    ResetImageFader(alive ? button : nullptr);
+}
+
+bool Training::CanTakePress(const engine::Button& button) const {
+    return IsWithinReach(button) && IsUncovered(button);
+}
+
+bool Training::IsWithinReach(const engine::Button& button) const {
+    const engine::SceneObject& object = button.GetSceneObject();
+    const engine::RectTransform* rect = object.GetRectTransform();
+    if (!object.IsActiveInHierarchy() || !button.IsInteractableInHierarchy() || rect == nullptr) {
+        return false;
+    }
+    const engine::Vec2 centre = Centre(*rect);
+    const engine::Vec2 screen = GetEngine().ScreenSize();
+    return centre.x >= 0 && centre.y >= 0 && centre.x <= screen.x && centre.y <= screen.y;
+}
+
+bool Training::IsUncovered(const engine::Button& button) const {
+    const engine::SceneObject& object = button.GetSceneObject();
+    const engine::SceneObject* hit =
+        GetEngine().GetPointerRouter().HitTest(Centre(*object.GetRectTransform()));
+    if (hit == nullptr) {
+        return false;
+    }
+    // Not lifted yet, it will be drawn above a fader that is already shown.
+    const bool underFader = imageFader != nullptr && object.GetParent() != imageFader &&
+                            imageFader->IsActiveSelf() && hit->IsDescendantOf(*imageFader);
+    return hit->IsDescendantOf(object) || underFader;
+}
+
+void Training::Lift(engine::Button& button) {
+    engine::SceneObject& object = button.GetSceneObject();
+    engine::RectTransform* rect = object.GetRectTransform();
+    if (object.GetParent() == imageFader || rect == nullptr) {
         return;
     }
-    if (button == nullptr || imageFader == nullptr) {
+    lifted_.push_back({engine::MakeHandle(&button), object.GetSiblingIndex(), rect->anchorMin,
+                       rect->anchorMax, rect->sizeDelta, rect->GetAnchoredPosition(), rect->GetPositionZ()});
+    PlaceBacking(*rect);
+    HoldPlace(object);
+    // Anchored at a point rather than stretched, it keeps its size over the whole-screen fader.
+    const engine::Vec2 size = rect->GetSize();
+    object.SetParent(imageFader, true);
+    const engine::Vec3 local = object.GetLocalPosition();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->sizeDelta = size;
+    object.SetLocalPosition(local);
+}
+
+void Training::HoldPlace(const engine::SceneObject& button) {
+    const engine::RectTransform* rect = button.GetRectTransform();
+    engine::SceneObject* parent = button.GetParent();
+    if (rect == nullptr || parent == nullptr) {
         return;
     }
-    engine::SceneObject& object = button->GetSceneObject();
-    if (object.GetParent() != imageFader) {
-        lifted_.push_back({engine::MakeHandle(button), object.GetSiblingIndex()});
-        object.SetParent(imageFader, true);
+    if (placeholder_ == nullptr) {
+        placeholder_ = &GetSceneObject().GetScene().CreateObject("LiftedButtonPlace", &GetSceneObject());
+        placeholder_->AddComponent<engine::RectTransform>();
     }
+    engine::RectTransform& place = *placeholder_->GetRectTransform();
+    place.anchorMin = rect->anchorMin;
+    place.anchorMax = rect->anchorMax;
+    place.pivot = rect->pivot;
+    place.sizeDelta = rect->sizeDelta;
+    placeholder_->SetParent(parent, false);
+    place.SetAnchoredPosition(rect->GetAnchoredPosition());
+    placeholder_->SetSiblingIndex(button.GetSiblingIndex());
+    placeholder_->SetActive(true);
+}
+
+void Training::PlaceBacking(const engine::RectTransform& rect) {
+    engine::RectTransform* backing = liftBacking != nullptr ? liftBacking->GetRectTransform() : nullptr;
+    if (backing == nullptr) {
+        return;
+    }
+    const auto corners = rect.GetWorldCorners();
+    const engine::Vec2 lo = corners[0].xy();
+    const engine::Vec2 hi = corners[2].xy();
+    liftBacking->SetParent(imageFader, false);
+    backing->anchorMin = backing->anchorMax = backing->pivot = {0.5f, 0.5f};
+    backing->sizeDelta = hi - lo;
+    liftBacking->SetWorldPosition({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, 0});
+    liftBacking->SetActive(true);
 }
 
 void Training::ResetImageFader(engine::Button* button) {
@@ -90,12 +213,31 @@ void Training::ResetImageFader(engine::Button* button) {
     if (imageFader != nullptr) {
         imageFader->SetActive(false);
     }
+    if (liftBacking != nullptr) {
+        liftBacking->SetActive(false);
+    }
     blink = false;
     StopAllRoutines();
+    RestoreBlinkingGraphics();
     ReturnWatchedButtons();
 }
 
+// A blinking run stopped half way would leave its graphic see-through until some later reset named
+// its button; every reset makes them opaque again.
+void Training::RestoreBlinkingGraphics() {
+    for (const auto& graphic : blinking_) {
+        if (engine::Graphic* shown = graphic.Get()) {
+            shown->color.a = 1;
+        }
+    }
+    blinking_.clear();
+}
+
 void Training::ReturnWatchedButtons() {
+    if (placeholder_ != nullptr) {
+        placeholder_->SetActive(false);
+        placeholder_->SetParent(&GetSceneObject(), false);
+    }
     const std::size_t count = std::min(parents.size(), btns.size());
     for (std::size_t k = 0; k < count; ++k) {
         engine::Button* button = btns[k];
@@ -104,12 +246,19 @@ void Training::ReturnWatchedButtons() {
         }
         engine::SceneObject& object = button->GetSceneObject();
         object.SetParent(parents[k], true);
-        // Back in its old place among its siblings, so a list it sits in keeps its order.
+        // Back in its old place among its siblings, so a list it sits in keeps its order, and with the
+        // rectangle it had there.
         const auto lifted = std::find_if(lifted_.begin(), lifted_.end(), [button](const LiftedButton& entry) {
             return entry.button.Get() == button;
         });
-        if (lifted != lifted_.end()) {
+        engine::RectTransform* rect = object.GetRectTransform();
+        if (lifted != lifted_.end() && rect != nullptr) {
             object.SetSiblingIndex(lifted->siblingIndex);
+            rect->anchorMin = lifted->anchorMin;
+            rect->anchorMax = lifted->anchorMax;
+            rect->sizeDelta = lifted->sizeDelta;
+            rect->SetAnchoredPosition(lifted->anchoredPosition);
+            rect->SetPositionZ(lifted->z);
         }
     }
     lifted_.clear();
@@ -145,6 +294,7 @@ engine::Routine Training::Blink(BlinkRun run) {
         co_return;
     }
     const auto alive = engine::MakeHandle(graphic);
+    blinking_.push_back(alive);
     run.color = graphic->color;
     run.i = run.runeGlowMin;
     run.increase = true;

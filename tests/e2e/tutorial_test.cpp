@@ -66,12 +66,14 @@ class TutorialInAWindow : public testing::Test {
 
     // In a sanitizer build the X11 and D-Bus libraries SDL loads keep allocations that the leak checker
     // cannot place once they are unloaded, so the windowed game is not leak-checked.
-    int Play(const fs::path& script, int frames) const {
+    int Play(const fs::path& script, int frames, float frameTime = kFrameTime,
+             const fs::path& pictures = {}) const {
+        const fs::path last = (pictures.empty() ? folder_ : pictures) / "last.png";
         const std::string command =
             "env ASAN_OPTIONS=detect_leaks=0 '" INDUSTRY "' --size 540x960 --fixed-dt " +
-            std::to_string(kFrameTime) + " --frames " + std::to_string(frames) + " --data-dir '" +
+            std::to_string(frameTime) + " --frames " + std::to_string(frames) + " --data-dir '" +
             (folder_ / "data").string() + "' --input '" + script.string() + "' --screenshot '" +
-            (folder_ / "last.png").string() + "' 2> '" + (folder_ / "log.txt").string() + "'";
+            last.string() + "' 2> '" + (folder_ / "log.txt").string() + "'";
         return ExitCode(std::system(command.c_str()));
     }
 
@@ -124,6 +126,42 @@ TEST_F(TutorialInAWindow, TheFirstThreeStagesLeaveTheirFlagsIronOpenAndTheMoneyT
         EXPECT_EQ(saved["times"], ore.times) << name;
         EXPECT_EQ(saved["minedCountPerCycle"], ore.minedCountPerCycle) << name;
         EXPECT_FLOAT_EQ(saved["timePerCycle"].get<float>(), ore.timePerCycle) << name;
+    }
+}
+
+// The script's first line says how many frames of which step it was made for.
+bool ReadRunLength(const std::string& script, int& frames, float& frameTime) {
+    return std::sscanf(script.c_str(), "# frames %d fixed-dt %f", &frames, &frameTime) == 2 && frames > 0 &&
+           frameTime > 0;
+}
+
+TEST_F(TutorialInAWindow, AllSixStagesFromARichNewGameLeaveEveryFlagAndAPictureOfEachStage) {
+    const std::string script = Slurp(ALL_STAGES_SCRIPT);
+    int frames = 0;
+    float frameTime = 0;
+    ASSERT_TRUE(ReadRunLength(script, frames, frameTime))
+        << "the first line is not \"# frames N fixed-dt D\"";
+    fs::copy_file(ALL_STAGES_SAVE, folder_ / "data" / "UserData.dat");
+    int inspected = -1;
+    nlohmann::json before = Inspect(inspected);
+    ASSERT_EQ(inspected, 0);
+    for (const char* flag : {"learnStage3Finished", "learnStage4Finished", "learnStage5Finished"}) {
+        ASSERT_EQ(before[flag], false) << "the prepared save has " << flag;
+    }
+    // The pictures stay in the build folder after the run, to be looked at.
+    const fs::path pictures = ALL_STAGES_PICTURES;
+    fs::remove_all(pictures);
+    fs::create_directories(pictures);
+
+    ASSERT_EQ(Play(ALL_STAGES_SCRIPT, frames, frameTime, pictures), 0) << Slurp(folder_ / "log.txt");
+    nlohmann::json save = Inspect(inspected);
+    ASSERT_EQ(inspected, 0) << "the save inspector refused the save, kept in " << folder_;
+    for (const char* flag : {"learnStage0Finished", "learnStage1Finished", "learnStage2Finished",
+                             "learnStage3Finished", "learnStage4Finished", "learnStage5Finished"}) {
+        EXPECT_EQ(save[flag], true) << flag;
+    }
+    for (const char* stage : {"stage_0", "stage_1", "stage_2", "stage_3", "stage_4", "stage_5", "last"}) {
+        EXPECT_TRUE(fs::exists(pictures / (std::string(stage) + ".png"))) << stage;
     }
 }
 

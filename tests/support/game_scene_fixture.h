@@ -35,8 +35,8 @@ class GameSceneTest : public ::testing::Test {
     }
     void Run(float seconds) { engine_->RunFor(seconds, 0.05f); }
 
-    // A frame later, as a finger would come, presses and releases at the centre of the button's rectangle;
-    // fails when something else is on top.
+    // A frame later, as a finger would come, presses and releases at the centre of the button's rectangle,
+    // then runs the frame that answers it (a lifted tip comes up there); fails when something else is on top.
     ::testing::AssertionResult Tap(engine::Button* button) {
         if (button == nullptr) {
             return ::testing::AssertionFailure() << "no such button";
@@ -52,6 +52,7 @@ class GameSceneTest : public ::testing::Test {
         }
         router.Down(0, centre);
         router.Up(0, centre);
+        engine_->Step(0.05f);
         return ::testing::AssertionSuccess();
     }
 

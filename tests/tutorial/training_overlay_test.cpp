@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include <functional>
+
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/ui/zoom_view.h"
 #include "tutorial/tutorial_scene.h"
 
 namespace game {
@@ -22,12 +25,20 @@ struct OverlayTest : testing::Test {
         scene.storage->GetUserData().learnStage0Finished = true;
         engine.Step(kStepFrame);
     }
+    std::array<engine::Vec3, 4> CornersOf(const engine::SceneObject& object) const {
+        return object.GetRectTransform()->GetWorldCorners();
+    }
     engine::Vec3 WorldOf(int k) const { return scene.buttons[k]->GetSceneObject().GetWorldPosition(); }
+    // A lifted tip comes up in the next frame, once its button can take a press.
+    void ShowLifted(const std::string& tip, int k, bool startBlink) {
+        training.ShowFader(tip, scene.buttons[k], true, startBlink);
+        engine.Step(kStepFrame);
+    }
 };
 
 TEST_F(OverlayTest, LiftsTheButtonAboveTheFaderWhereItWasOnScreen) {
     const engine::Vec3 before = WorldOf(4);
-    training.ShowFader("tip text", scene.buttons[4], true, false);
+    ShowLifted("tip text", 4, false);
     EXPECT_TRUE(scene.fader->IsActiveSelf());
     EXPECT_EQ(scene.tip->text, "tip text");
     EXPECT_TRUE(scene.IsLifted(4));
@@ -36,15 +47,20 @@ TEST_F(OverlayTest, LiftsTheButtonAboveTheFaderWhereItWasOnScreen) {
     engine.RunFor(10, 0.5f);
     EXPECT_TRUE(scene.fader->IsActiveSelf());  // a lifted tip stays until the script resets it
 
+    // Its place among its siblings is held, so a list it is laid out in keeps its gap.
+    EXPECT_EQ(scene.panel->GetChildCount(), 20u);
+    EXPECT_EQ(scene.buttons[5]->GetSceneObject().GetSiblingIndex(), 5u);
+
     training.ResetImageFader(scene.buttons[4]);
     EXPECT_FALSE(scene.fader->IsActiveSelf());
     EXPECT_TRUE(scene.AllAtHome());
     EXPECT_EQ(WorldOf(4), before);
+    EXPECT_EQ(scene.panel->GetChildCount(), 20u);
     EXPECT_EQ(scene.buttons[4]->GetSceneObject().GetSiblingIndex(), 4u);
 }
 
 TEST_F(OverlayTest, BlinksUpAndDownInSteadySteps) {
-    training.ShowFader("tip", scene.buttons[0], true, true);
+    ShowLifted("tip", 0, true);
     engine::Image& image = scene.ImageOf(0);
     EXPECT_EQ(image.color.r, 1);  // an own image is made white first
     std::vector<float> alphas{image.color.a};
@@ -69,26 +85,22 @@ TEST_F(OverlayTest, TakesOneBlinkingStepEveryThreeHundredthsOfASecond) {
     EXPECT_FLOAT_EQ(scene.ImageOf(2).color.a, 0.625f);
 }
 
-TEST_F(OverlayTest, AnUnliftedTipHidesItselfAfterFourSecondsLeavingThePartialAlpha) {
+TEST_F(OverlayTest, AnUnliftedTipHidesItselfAfterFourSecondsLeavingTheButtonOpaque) {
     training.ShowFader("tip", scene.buttons[1], false, true);  // button 1 blinks through its icon
     EXPECT_FALSE(scene.IsLifted(1));
-    engine.RunFor(3.9f, 0.1f);
+    engine.RunFor(0.5f, 0.1f);
+    EXPECT_LT(scene.ImageOf(1).color.a, 1.0f);
+    engine.RunFor(3.4f, 0.1f);
     EXPECT_TRUE(scene.fader->IsActiveSelf());
     engine.RunFor(0.2f, 0.1f);
     EXPECT_FALSE(scene.fader->IsActiveSelf());
     EXPECT_FALSE(training.blink);
     EXPECT_EQ(training.RunningRoutineCount(), 0u);
-    const float left = scene.ImageOf(1).color.a;
-    EXPECT_LT(left, 1.0f);
-    engine.RunFor(1, 0.1f);
-    EXPECT_EQ(scene.ImageOf(1).color.a, left);
-
-    training.ResetImageFader(scene.buttons[1]);
     EXPECT_EQ(scene.ImageOf(1).color, (engine::Color{0.1f, 0.2f, 0.3f, 1}));
 }
 
 TEST_F(OverlayTest, AResetNamingALiftedButtonRestoresTheIconsUnderIt) {
-    training.ShowFader("tip", scene.buttons[1], true, true);
+    ShowLifted("tip", 1, true);
     engine.RunFrames(4, kStepFrame);
     ASSERT_LT(scene.ImageOf(1).color.a, 1.0f);
     training.ResetImageFader(scene.buttons[1]);
@@ -99,7 +111,7 @@ TEST_F(OverlayTest, AResetCancelsAPendingHide) {
     training.ShowFader("first", scene.buttons[2], false, false);
     engine.RunFor(3, 0.1f);
     training.ResetImageFader(nullptr);
-    training.ShowFader("second", scene.buttons[2], true, false);
+    ShowLifted("second", 2, false);
     engine.RunFor(3, 0.1f);
     EXPECT_TRUE(scene.fader->IsActiveSelf());
     EXPECT_EQ(scene.tip->text, "second");
@@ -116,8 +128,9 @@ TEST_F(OverlayTest, RunsKeepTheirOwnLevelAndOneResetStopsThemAll) {
     training.ResetImageFader(nullptr);
     EXPECT_EQ(training.RunningRoutineCount(), 0u);
     engine.RunFrames(5, kStepFrame);
-    EXPECT_FLOAT_EQ(scene.ImageOf(0).color.a, 0.575f);  // a reset naming no button restores nothing
-    EXPECT_FLOAT_EQ(scene.ImageOf(2).color.a, 0.45f);
+    // Even a reset naming no button leaves nothing see-through.
+    EXPECT_EQ(scene.ImageOf(0).color.a, 1.0f);
+    EXPECT_EQ(scene.ImageOf(2).color.a, 1.0f);
 }
 
 TEST_F(OverlayTest, ARunThatSeesTheFlagClearedRestoresItsGraphic) {
@@ -133,7 +146,7 @@ TEST_F(OverlayTest, ARunThatSeesTheFlagClearedRestoresItsGraphic) {
 }
 
 TEST_F(OverlayTest, EveryResetPutsEveryWatchedButtonBackUnderItsCapturedParent) {
-    training.ShowFader("tip", scene.buttons[6], true, true);
+    ShowLifted("tip", 6, true);
     scene.buttons[9]->GetSceneObject().SetParent(scene.canvas);  // moved by something else
     training.ResetImageFader(nullptr);
     EXPECT_TRUE(scene.AllAtHome());
@@ -142,13 +155,14 @@ TEST_F(OverlayTest, EveryResetPutsEveryWatchedButtonBackUnderItsCapturedParent) 
     EXPECT_EQ(scene.buttons[3]->GetSceneObject().GetSiblingIndex(), 3u);
 }
 
-TEST_F(OverlayTest, AButtonWithoutImagesIsLiftedButDoesNotBlink) {
+TEST_F(OverlayTest, AButtonWithoutImagesTakesNoPressSoItsTipNeverCoversTheScreen) {
     engine::SceneObject& bare = engine.GetScene().CreateObject("bare", scene.panel);
     bare.AddComponent<engine::RectTransform>();
     auto& button = bare.AddComponent<engine::Button>();
     training.ShowFader("tip", &button, true, true);
-    EXPECT_EQ(bare.GetParent(), scene.fader);
-    EXPECT_EQ(training.RunningRoutineCount(), 0u);
+    engine.RunFor(1, 0.1f);
+    EXPECT_EQ(bare.GetParent(), scene.panel);
+    EXPECT_FALSE(scene.fader->IsActiveSelf());
 }
 
 TEST_F(OverlayTest, RestoringTransparencyPrefersTheImageAndNeedsAGraphic) {
@@ -198,6 +212,103 @@ TEST_F(OverlayTest, MovingUnderANewParentKeepsTheScreenPoint) {
     training.ChangeParentWithoutMoving(scene.buttons[8]->GetSceneObject().GetRectTransform(), &target);
     EXPECT_EQ(scene.buttons[8]->GetSceneObject().GetParent(), &target);
     EXPECT_EQ(WorldOf(8), second);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Each way a button can be out of a player's reach: its tip stays away until it is within reach again,
+// and a lifted button that goes out of reach gives the screen back.
+TEST_F(OverlayTest, ALiftedTipComesOnlyWhileItsButtonCanTakeAPressAndGoesWhenItCannot) {
+    engine::SceneObject& cover = engine.GetScene().CreateObject("cover");
+    engine::RectTransform& coverRect = cover.AddComponent<engine::RectTransform>();
+    testing_support::TutorialScene::Stretch(coverRect);
+    cover.AddComponent<engine::Canvas>().sortingOrder = 20;  // a panel above the fader
+    cover.AddComponent<engine::Image>();
+    cover.SetActive(false);
+    engine::SceneObject& button = scene.buttons[6]->GetSceneObject();
+    const engine::Vec2 home = button.GetRectTransform()->GetAnchoredPosition();
+    const struct {
+        const char* reach;
+        std::function<void(bool)> outOfReach;
+    } cases[] = {
+        {"hidden", [&](bool out) { button.SetActive(!out); }},
+        {"not interactable", [&](bool out) { scene.buttons[6]->SetInteractable(!out); }},
+        {"covered by a panel", [&](bool out) { cover.SetActive(out); }},
+        {"off screen",
+         [&](bool out) {
+             button.GetRectTransform()->SetAnchoredPosition(out ? engine::Vec2{0, -3000} : home);
+         }},
+    };
+    for (const auto& reach : cases) {
+        SCOPED_TRACE(reach.reach);
+        reach.outOfReach(true);
+        training.ShowFader("tip", scene.buttons[6], true, true);
+        engine.RunFor(1, 0.1f);
+        EXPECT_FALSE(scene.fader->IsActiveSelf());
+        EXPECT_TRUE(scene.AllAtHome());
+
+        reach.outOfReach(false);
+        engine.RunFrames(Training::kCoverLookFrames, 0.1f);  // what covers it is looked for less often
+        EXPECT_TRUE(scene.fader->IsActiveSelf());
+        EXPECT_TRUE(scene.IsLifted(6));
+
+        reach.outOfReach(true);
+        engine.RunFrames(Training::kCoverLookFrames, 0.1f);
+        EXPECT_FALSE(scene.fader->IsActiveSelf());
+        EXPECT_TRUE(scene.AllAtHome());
+        EXPECT_EQ(scene.ImageOf(6).color.a, 1.0f);
+        reach.outOfReach(false);
+    }
+}
+
+TEST_F(OverlayTest, AButtonStretchedOverItsParentKeepsItsRectangleAndGetsABackingWhileLifted) {
+    engine::SceneObject& backing = engine.GetScene().CreateObject("backing", scene.fader);
+    backing.AddComponent<engine::RectTransform>();
+    backing.AddComponent<engine::Image>();
+    backing.SetActive(false);
+    training.liftBacking = &backing;
+    engine::SceneObject& button = scene.buttons[3]->GetSceneObject();
+    engine::RectTransform& rect = *button.GetRectTransform();
+    rect.anchorMin = {0, 0.5f};
+    rect.anchorMax = {1, 0.5f};
+    rect.sizeDelta = {-40, 60};
+    const auto before = CornersOf(button);
+
+    ShowLifted("tip", 3, true);
+    ASSERT_TRUE(scene.IsLifted(3));
+    EXPECT_EQ(CornersOf(button), before);
+    EXPECT_TRUE(backing.IsActiveSelf());
+    EXPECT_EQ(CornersOf(backing), before);
+    EXPECT_LT(backing.GetSiblingIndex(), button.GetSiblingIndex());  // drawn beneath it
+
+    training.ResetImageFader(scene.buttons[3]);
+    EXPECT_EQ(CornersOf(button), before);
+    EXPECT_EQ(rect.anchorMax, (engine::Vec2{1, 0.5f}));
+    EXPECT_EQ(rect.sizeDelta, (engine::Vec2{-40, 60}));
+    EXPECT_FALSE(backing.IsActiveSelf());
+}
+
+TEST_F(OverlayTest, AButtonOnAPannedAwayMapIsBroughtIntoViewBeforeItIsLifted) {
+    engine::SceneObject& view = *scene.panel;
+    view.AddComponent<engine::RectMask>();
+    engine::SceneObject& map = engine.GetScene().CreateObject("map", &view);
+    engine::RectTransform& mapRect = map.AddComponent<engine::RectTransform>();
+    mapRect.sizeDelta = {4000, 4000};
+    auto& zoom = view.AddComponent<engine::ZoomView>();
+    zoom.content = &mapRect;
+    engine::SceneObject& node = scene.buttons[8]->GetSceneObject();
+    node.SetParent(&map, false);
+    node.GetRectTransform()->SetAnchoredPosition({1500, -1200});
+    engine.Step(kStepFrame);
+    ASSERT_FALSE(training.CanTakePress(*scene.buttons[8]));  // outside the view
+
+    ShowLifted("tip", 8, false);
+    EXPECT_TRUE(scene.IsLifted(8));
+    EXPECT_TRUE(training.CanTakePress(*scene.buttons[8]));
 }
 
 }  // namespace

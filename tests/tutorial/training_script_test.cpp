@@ -23,7 +23,11 @@ struct ScriptTest : testing::Test {
 
     Training& training() const { return *scene->training; }
     BaseEntity& Live(EntityType type) const { return scene->Live(type); }
-    void Press(int k) const { scene->buttons[k]->Press(); }
+    // A lifted tip comes up in the frame after the click, once its button can take a press.
+    void Press(int k) {
+        scene->buttons[k]->Press();
+        engine->Step(kFrame);
+    }
     bool Usable(int k) const { return scene->buttons[k]->IsInteractable(); }
     bool FaderShown() const { return scene->fader->IsActiveSelf(); }
     const std::string& Tip() const { return scene->tip->text; }
@@ -66,7 +70,7 @@ TEST_F(ScriptTest, ANewGameOpensOnTheMiningSpeedUpgradeWithTheWayOnLocked) {
     EXPECT_FALSE(Usable(5));
     engine->RunFor(0.8f, kFrame);
     EXPECT_FALSE(FaderShown());
-    engine->RunFor(0.2f, kFrame);
+    engine->RunFor(0.3f, kFrame);
     ExpectTip("click to increase mining speed", 0, true);
     engine->RunFor(0.1f, kFrame);
     EXPECT_LT(scene->ImageOf(0).color.a, 1.0f);  // blinking
@@ -115,7 +119,7 @@ TEST_F(ScriptTest, ARestartAfterTheFirstStepShowsNoTipAndContinuesAtTheResources
 
     Press(1);
     ExpectTip("this panel displays the amount of available resources and their price", 2, false);
-    engine->RunFor(3.9f, kFrame);
+    engine->RunFor(3.8f, kFrame);
     EXPECT_TRUE(FaderShown());
     engine->RunFor(0.2f, kFrame);
     ExpectQuiet();
@@ -184,6 +188,7 @@ TEST_F(ScriptTest, TheSteelStageLeadsFromSellingToTheSteelItem) {
     Press(8);
     ExpectQuiet();  // only a press while the tip is shown counts
     training().ShowFader("any", scene->buttons[0], true, false);
+    engine->Step(kFrame);
     engine::Log::Clear();
     Press(8);
     ExpectTip("go to the Alloys Section", 9, true);
@@ -199,7 +204,7 @@ TEST_F(ScriptTest, TheSteelStageLeadsFromSellingToTheSteelItem) {
     EXPECT_EQ(Tip(), "when there are enough Iron and Carbon, steel production will begin automatically");
     EXPECT_TRUE(scene->AllAtHome());
     EXPECT_TRUE(Saved().learnStage3Finished);
-    engine->RunFor(2.9f, kFrame);
+    engine->RunFor(2.8f, kFrame);
     EXPECT_TRUE(FaderShown());
     engine->RunFor(0.2f, kFrame);
     ExpectQuiet();

@@ -15,8 +15,8 @@
 namespace testing_support {
 
 // A store with the entities the script watches (only Copper open), an interface with a panel of
-// watched buttons, a fader drawn above it and the tutorial over them. Buttons with an even position
-// carry their own image; odd ones only an image on a child.
+// watched buttons side by side, a fader drawn above it and the tutorial over them. Buttons with an
+// even position carry their own image; odd ones only an image on a child, which fills the button.
 struct TutorialScene {
     static constexpr int kButtons = 20;
 
@@ -45,12 +45,13 @@ struct TutorialScene {
             engine::SceneObject& object = scene.CreateObject("button " + std::to_string(k), panel);
             auto& rect = object.AddComponent<engine::RectTransform>();
             rect.sizeDelta = {80, 40};
-            rect.SetAnchoredPosition({static_cast<float>(k * 10 - 100), static_cast<float>(k * 15 - 150)});
+            rect.SetAnchoredPosition(
+                {static_cast<float>(k % 4 * 140 - 210), static_cast<float>(k / 4 * 150 - 300)});
             if (k % 2 == 0) {
                 object.AddComponent<engine::Image>().color = {0.5f, 0.6f, 0.7f, 0.9f};
             } else {
                 engine::SceneObject& icon = scene.CreateObject("icon", &object);
-                icon.AddComponent<engine::RectTransform>();
+                Stretch(icon.AddComponent<engine::RectTransform>());
                 icon.AddComponent<engine::Image>().color = {0.1f, 0.2f, 0.3f, 0.8f};
             }
             buttons.push_back(&object.AddComponent<engine::Button>());

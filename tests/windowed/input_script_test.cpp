@@ -18,9 +18,10 @@ TEST(InputScript, ReadsGesturesSkipsCommentsAndSortsByTime) {
         "2.0 pinch 540 1300 200 500 0.5   # zoom in\n"
         "0.5 tap 540 700\n"
         "1 drag 300 500 800 500 0.4\n"
-        "3 close\n");
+        "3 close\n"
+        "4 screenshot stage_2-map\n");
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-    ASSERT_EQ(parsed.actions.size(), 4u);
+    ASSERT_EQ(parsed.actions.size(), 5u);
     EXPECT_EQ(parsed.actions[0].kind, ScriptAction::Kind::Tap);
     EXPECT_EQ(parsed.actions[0].from, (Vec2{540, 700}));
     EXPECT_EQ(parsed.actions[1].kind, ScriptAction::Kind::Drag);
@@ -30,6 +31,8 @@ TEST(InputScript, ReadsGesturesSkipsCommentsAndSortsByTime) {
     EXPECT_FLOAT_EQ(parsed.actions[2].startGap, 200);
     EXPECT_FLOAT_EQ(parsed.actions[2].endGap, 500);
     EXPECT_EQ(parsed.actions[3].kind, ScriptAction::Kind::Close);
+    EXPECT_EQ(parsed.actions[4].kind, ScriptAction::Kind::Screenshot);
+    EXPECT_EQ(parsed.actions[4].name, "stage_2-map");
 }
 
 struct BadLine {
@@ -62,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"NotANumber", "0 tap 1 nan\n", "not a usable number"},
                     BadLine{"FarOffScreen", "0 tap 1 1e9\n", "not a usable number"},
                     BadLine{"NegativeDuration", "0 drag 1 2 3 4 -1\n", "duration"},
-                    BadLine{"NegativeGap", "0 pinch 1 2 -5 4 1\n", "cannot be negative"}),
+                    BadLine{"NegativeGap", "0 pinch 1 2 -5 4 1\n", "cannot be negative"},
+                    BadLine{"ScreenshotWithoutName", "0 screenshot\n", "screenshot wants a name"},
+                    BadLine{"ScreenshotOutsideItsFolder", "0 screenshot ../x\n", "screenshot wants a name"},
+                    BadLine{"ScreenshotWithTwoNames", "0 screenshot a b\n", "screenshot wants a name"}),
     testing::PrintToStringParamName());
 
 TEST(InputScript, ManyGesturesAndHugeFilesAreRefused) {
@@ -89,6 +95,14 @@ TEST(InputReplay, ATapLetsGoOnTheNextFrame) {
     EXPECT_EQ(frames[1], (std::vector<ScriptEvent>{{E::MouseDown, 1, {10, 20}}}));
     EXPECT_EQ(frames[2], (std::vector<ScriptEvent>{{E::MouseUp, 1, {10, 20}}}));
     EXPECT_TRUE(frames[3].empty());
+}
+
+TEST(InputReplay, AScreenshotIsAskedForOnceWithItsName) {
+    const auto frames = Replay("0.5 screenshot stage_0\n", {0.4f, 0.5f, 0.6f});
+    EXPECT_TRUE(frames[0].empty());
+    EXPECT_EQ(frames[1],
+              (std::vector<ScriptEvent>{{E::Screenshot, 0, {}, ScriptAction::Kind::Screenshot, "stage_0"}}));
+    EXPECT_TRUE(frames[2].empty());
 }
 
 TEST(InputReplay, ADragMovesEveryFrameAndEndsWhereItWasSent) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/input_script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -16,12 +17,14 @@ constexpr std::size_t kMaxActions = 10000;
 constexpr float kMaxTime = 86400;
 constexpr float kMaxDuration = 600;
 constexpr float kMaxCoordinate = 100000;
+constexpr std::size_t kMaxNameLength = 64;
 
 using Kind = ScriptAction::Kind;
 
 struct Verb {
     Kind kind;
-    int numbers;  // arguments after the verb
+    int numbers;         // arguments after the verb
+    bool named = false;  // one word instead of numbers
 };
 
 const std::map<std::string, Verb, std::less<>>& Verbs() {
@@ -37,8 +40,16 @@ const std::map<std::string, Verb, std::less<>>& Verbs() {
         {"foreground", {Kind::Foreground, 0}},
         {"close", {Kind::Close, 0}},
         {"quit", {Kind::Quit, 0}},
+        {"screenshot", {Kind::Screenshot, 0, true}},
     };
     return verbs;
+}
+
+bool IsFileName(const std::string& word) {
+    return !word.empty() && word.size() <= kMaxNameLength &&
+           std::all_of(word.begin(), word.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
+           });
 }
 
 bool ParseNumber(const std::string& word, float& value) {
@@ -68,6 +79,13 @@ std::string ParseLine(const std::string& line, ScriptAction& action, bool& empty
         return "unknown gesture \"" + parts[1] + "\"";
     }
     action.kind = verb->second.kind;
+    if (verb->second.named) {
+        if (parts.size() != 3 || !IsFileName(parts[2])) {
+            return parts[1] + " wants a name of letters, digits, '_' and '-'";
+        }
+        action.name = parts[2];
+        return "";
+    }
     if (static_cast<int>(parts.size()) - 2 != verb->second.numbers) {
         return parts[1] + " wants " + std::to_string(verb->second.numbers) + " numbers";
     }
@@ -224,6 +242,10 @@ void InputReplay::Step(std::size_t index, float now, std::vector<ScriptEvent>& o
             }
             break;
         }
+        case Kind::Screenshot:
+            out.push_back({E::Screenshot, 0, {}, action.kind, action.name});
+            stage = Stage::Done;
+            break;
         default: {
             out.push_back({E::System, 0, {}, action.kind});
             stage = Stage::Done;

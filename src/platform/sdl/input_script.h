@@ -18,6 +18,7 @@ namespace engine::sdl {
 //   1.6        swipe       540 600 540 1100 0.2     the same with one finger
 //   2.0        pinch       540 1300 200 500 0.5     two fingers about (540,1300), 200 apart to 500
 //   3.0        minimize    (also: restore, background, foreground, close, quit)
+//   4.0        screenshot  stage_1                  that frame as stage_1.png beside --screenshot's file
 //
 // Times count from the start of the run, on the frame clock (with --fixed-dt they are exact).
 // background/foreground are the phone's app events; close is the window's close button.
@@ -33,7 +34,8 @@ struct ScriptAction {
         Background,
         Foreground,
         Close,
-        Quit
+        Quit,
+        Screenshot
     };
     float time = 0;
     Kind kind = Kind::Tap;
@@ -42,6 +44,7 @@ struct ScriptAction {
     float startGap = 0;  // pinch only: distance between the fingers
     float endGap = 0;
     float duration = 0;
+    std::string name;  // screenshot only: letters, digits, '_' and '-', so it names a file and no path
 };
 
 struct ParsedInputScript {
@@ -54,11 +57,12 @@ ParsedInputScript LoadInputScript(const std::filesystem::path& path);
 
 // What the replay asks the window to feel, in design units.
 struct ScriptEvent {
-    enum class Kind { MouseDown, MouseMove, MouseUp, FingerDown, FingerMove, FingerUp, System };
+    enum class Kind { MouseDown, MouseMove, MouseUp, FingerDown, FingerMove, FingerUp, System, Screenshot };
     Kind kind;
     int finger = 0;  // distinct per finger of the script
     Vec2 position;
     ScriptAction::Kind system = ScriptAction::Kind::Quit;  // for System: which window or app event
+    std::string name = {};                                 // for Screenshot: the picture's name
     friend bool operator==(const ScriptEvent&, const ScriptEvent&) = default;
 };
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/png_writer.h"
@@ -118,6 +119,16 @@ void WriteScreenshot(const Window& window, const std::filesystem::path& path) {
     }
 }
 
+// Read before the frame is presented, while the back buffer still holds it.
+void WriteScriptShot(const Window& window, const std::filesystem::path& screenshotPath,
+                     const std::string& name) {
+    if (screenshotPath.empty()) {
+        Log::Warning("The script's screenshot " + name + " is not written: there is no --screenshot path");
+        return;
+    }
+    WriteScreenshot(window, screenshotPath.parent_path() / (name + ".png"));
+}
+
 int Run(Engine& engine, const WindowOptions& options, const std::function<void()>& buildScene,
         std::optional<InputReplay>& replay) {
     SdlSession session;
@@ -151,7 +162,8 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
     };
     const AppEventFilter appEvents(engine, input);
 
-    float runTime = 0;  // what the script's times count, background included
+    float runTime = 0;               // what the script's times count, background included
+    std::vector<std::string> shots;  // the script's pictures of this frame
     int loops = 0;
     Viewport viewport;
     FrameStats stats;
@@ -161,7 +173,11 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
         input.SetGeometry(window->PointSize(), viewport);
         if (replay) {
             for (const ScriptEvent& event : replay->Advance(runTime)) {
-                window->PushScripted(event, viewport);
+                if (event.kind == ScriptEvent::Kind::Screenshot) {
+                    shots.push_back(event.name);
+                } else {
+                    window->PushScripted(event, viewport);
+                }
             }
         }
         const bool automated = options.frames > 0 || (replay && !replay->Finished());
@@ -181,6 +197,9 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
             engine.Step(deltaTime);
             const auto stepEnd = std::chrono::steady_clock::now();
             renderer.Draw(engine.GetScene(), viewport);
+            for (const std::string& shot : std::exchange(shots, {})) {
+                WriteScriptShot(*window, options.screenshotPath, shot);
+            }
             SDL_RenderPresent(window->GetRenderer());
             stats.MarkFirstFrame();
             stats.AddFrame(stepEnd - stepStart, std::chrono::steady_clock::now() - frameStart);

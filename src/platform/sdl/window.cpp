@@ -182,6 +182,8 @@ void Window::PushScripted(const ScriptEvent& scripted, const Viewport& viewport)
         case Kind::System:
             PushSystem(scripted.system, windowId);
             break;
+        case Kind::Screenshot:
+            break;  // the run loop takes the picture; the window feels nothing
     }
 }
 

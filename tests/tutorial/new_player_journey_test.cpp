@@ -1,0 +1,259 @@
+// A new player follows every tip of the tutorial on the shipped game, from the first upgrade to the
+// first product line, pressing only what is on screen, with restarts in the middle of three stages.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "content/game_content.h"
+#include "persistence/save_serial.h"
+#include "platform/ui/zoom_view.h"
+#include "scene/game_scene.h"
+#include "support/scratch_folder.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 0.05f;
+
+const GameContent& ShippedContent() {
+    static const GameContentLoad load = LoadGameContent(ShippedAssetDir());
+    return load.content;
+}
+
+engine::Vec2 Centre(const engine::SceneObject& object) {
+    const auto corners = object.GetRectTransform()->GetWorldCorners();
+    return (corners[0].xy() + corners[2].xy()) * 0.5f;
+}
+
+class NewPlayerJourney : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(LoadGameContent(ShippedAssetDir()).IsUsable()); }
+
+    void Start() {
+        engine_ = std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = folder_.Path()});
+        game_ = BuildGameScene(*engine_, ShippedContent());
+        Run(3);  // past the splash
+    }
+    void Restart() {
+        engine_->SendQuit();
+        engine_.reset();
+        Start();
+    }
+    void Run(float seconds) { engine_->RunFor(seconds, kFrame); }
+    // What a purchase costs, handed over rather than mined; a sale saves it with the game.
+    void Grant(EntityType type) { game_.storage->AddMoney(static_cast<double>(Entity(type).GetOpenPrice())); }
+
+    BaseEntity& Entity(EntityType type) const { return *game_.storage->GetEntity(type); }
+    bool FaderShows() const { return game_.tutorial.fader->IsActiveSelf(); }
+    const std::string& Tip() const { return game_.tutorial.tip->text; }
+    engine::SceneObject& Object(std::size_t watched) const {
+        return game_.watched[watched]->GetSceneObject();
+    }
+    bool Lifted(std::size_t watched) const { return Object(watched).GetParent() == game_.tutorial.fader; }
+
+    // A finger down and up at a point of the screen, then the frame that answers it. Any watched
+    // button the answer lifts keeps the rectangle it had the moment before; a map node may have been
+    // brought into view first, so only its size is kept.
+    void TapAt(engine::Vec2 point) {
+        engine::PointerRouter& router = engine_->GetPointerRouter();
+        router.Down(0, point);
+        router.Up(0, point);
+        std::array<std::array<engine::Vec3, 4>, kWatchedButtonCount> before{};
+        for (std::size_t k = 0; k < kWatchedButtonCount; ++k) {
+            before[k] = Object(k).GetRectTransform()->GetWorldCorners();
+        }
+        std::array<bool, kWatchedButtonCount> wasLifted{};
+        std::array<bool, kWatchedButtonCount> onMap{};
+        for (std::size_t k = 0; k < kWatchedButtonCount; ++k) {
+            wasLifted[k] = Lifted(k);
+            onMap[k] = Object(k).GetComponentInParent<engine::ZoomView>() != nullptr;
+        }
+        engine_->Step(kFrame);
+        for (std::size_t k = 0; k < kWatchedButtonCount; ++k) {
+            if (!Lifted(k) || wasLifted[k]) {
+                continue;
+            }
+            const auto now = Object(k).GetRectTransform()->GetWorldCorners();
+            if (!onMap[k]) {
+                EXPECT_EQ(now, before[k])
+                    << "watched button " << k << " moved or changed its shape when lifted";
+            }
+            EXPECT_EQ(now[2] - now[0], before[k][2] - before[k][0])
+                << "watched button " << k << " changed its size";
+        }
+    }
+
+    // Taps the middle of a button the player can see, which must be the topmost thing there.
+    void Tap(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        engine_->Step(kFrame);
+        const engine::Vec2 point = Centre(button->GetSceneObject());
+        ExpectOnScreenAndOnTop(*button, point);
+        TapAt(point);
+    }
+
+    // The tip asks for the watched button; it can be pressed, and a press at `target` reaches it (the
+    // sell strip's tip is pressed on its Sell button).
+    void FollowTip(const std::string& tip, std::size_t watched, engine::Button* target = nullptr) {
+        engine_->Step(kFrame);
+        ASSERT_TRUE(FaderShows()) << "no tip where \"" << tip << "\" was awaited";
+        ASSERT_EQ(Tip(), tip);
+        ASSERT_TRUE(Lifted(watched)) << "watched button " << watched;
+        engine::Button& button = *game_.watched[watched];
+        EXPECT_TRUE(Object(watched).IsActiveInHierarchy());
+        EXPECT_TRUE(button.IsInteractableInHierarchy());
+        engine::Button& pressed = target != nullptr ? *target : button;
+        ASSERT_TRUE(pressed.GetSceneObject().IsDescendantOf(Object(watched)));
+        const engine::Vec2 point = Centre(pressed.GetSceneObject());
+        ExpectOnScreenAndOnTop(pressed, point);
+        TapAt(point);
+    }
+
+    void ExpectOnScreenAndOnTop(const engine::Button& button, engine::Vec2 point) const {
+        const engine::Vec2 screen = engine_->ScreenSize();
+        EXPECT_TRUE(point.x > 0 && point.y > 0 && point.x < screen.x && point.y < screen.y)
+            << button.GetSceneObject().GetName() << " is off screen at " << point.x << ", " << point.y;
+        const engine::SceneObject* hit = engine_->GetPointerRouter().HitTest(point);
+        EXPECT_TRUE(hit != nullptr && hit->IsDescendantOf(button.GetSceneObject()))
+            << button.GetSceneObject().GetName() << " is covered by "
+            << (hit != nullptr ? hit->GetName() : "nothing");
+    }
+
+    // One finger drags across the map, in small steps as a finger moves.
+    void Drag(engine::Vec2 from, engine::Vec2 by) {
+        engine::PointerRouter& router = engine_->GetPointerRouter();
+        router.Down(0, from);
+        constexpr int kSteps = 20;
+        for (int step = 1; step <= kSteps; ++step) {
+            router.Move(0, from + by * (static_cast<float>(step) / kSteps));
+            engine_->Step(kFrame);
+        }
+        router.Up(0, from + by);
+        engine_->Step(kFrame);
+    }
+    engine::Vec2 MapCentre() const { return Centre(*game_.map.map->GetSceneObject().GetParent()); }
+    // Drags the map until the node stands in the middle of it, then buys it.
+    void BuyOnMap(EntityType type) {
+        engine::Button* node = game_.map.nodes.at(type);
+        for (int drag = 0; drag < 4; ++drag) {
+            Drag(MapCentre(), MapCentre() - Centre(node->GetSceneObject()));
+        }
+        Tap(node);
+        EXPECT_TRUE(Entity(type).IsOpen())
+            << EntityTypeName(type) << " money " << game_.storage->GetMoney() << " price "
+            << Entity(type).GetOpenPrice() << " fader " << FaderShows() << " " << Tip();
+    }
+    void SellCopper() {
+        Tap(game_.tabs.buttons[kMarketTab]);
+        Tap(game_.market.rows.at(EntityType::Copper));
+        Tap(game_.sellStrip.sell);
+    }
+
+    testing_support::ScratchFolder folder_;
+    std::unique_ptr<engine::Engine> engine_;
+    GameScene game_;
+};
+
+TEST_F(NewPlayerJourney, FollowsEveryTipThroughAllSixStagesAcrossRestarts) {
+    Start();
+    // Stages 0 and 1: upgrade, look at the market, sell, go back.
+    FollowTip("click to increase mining speed", 0);
+    FollowTip("click to see the amount of resources mined", 1);
+    ASSERT_EQ(Tip(), "this panel displays the amount of available resources and their price");
+    Run(5);
+    ASSERT_FALSE(FaderShows());
+    ASSERT_GT(Entity(EntityType::Copper).GetCurrentCount(), 0);
+    Tap(game_.watched[2]);
+    FollowTip(
+        "use the slider to select the required amount of ore, then click the Sell button to sell the ore", 3,
+        game_.sellStrip.sell);
+    Grant(EntityType::Iron);
+    // Stage 2: open Iron.
+    FollowTip("now you can go back to continue increasing your mining speed", 5);
+    FollowTip("discover more valuable ore to earn more money", 6);
+    ASSERT_TRUE(Entity(EntityType::Iron).IsOpen());
+    ASSERT_FALSE(FaderShows());
+
+    // Stage 3, with the map panned far from Steel first.
+    Grant(EntityType::Carbon);
+    Tap(game_.ores.rows.at(EntityType::Carbon).open);
+    ASSERT_TRUE(Entity(EntityType::Carbon).IsOpen());
+    Tap(game_.tabs.buttons[kMapTab]);
+    for (int drag = 0; drag < 6; ++drag) {
+        Drag(MapCentre(), {-400, 600});
+    }
+    const engine::Vec2 far = Centre(Object(8));
+    ASSERT_FALSE(game_.map.map->GetSceneObject().GetParent()->GetRectTransform()->ContainsScreenPoint(far))
+        << "Steel is still in sight at " << far.x << ", " << far.y;
+    Tap(game_.tabs.buttons[kOresTab]);
+    Run(4);
+    Grant(EntityType::Steel);
+    SellCopper();
+    FollowTip("discover new technologies", 7);
+    FollowTip("click the button to buy Steel smelting technology", 8);
+    ASSERT_TRUE(Entity(EntityType::Steel).IsOpen());
+    ASSERT_EQ(Tip(), "go to the Alloys Section");
+    Restart();
+    EXPECT_FALSE(FaderShows());
+    Tap(game_.watched[9]);  // the Alloys tab, where the stage goes on
+    FollowTip("open the list of available alloys", 10);
+    FollowTip("select an item to proceed to Steel smelting", 11);
+    EXPECT_EQ(Tip(), "when there are enough Iron and Carbon, steel production will begin automatically");
+    Run(4);
+    ASSERT_FALSE(FaderShows());
+
+    // Stage 4: the first technology past Steel, then the Steam Engine.
+    Tap(game_.tabs.buttons[kMapTab]);
+    Grant(EntityType::FirstLawThermodynamics);
+    BuyOnMap(EntityType::FirstLawThermodynamics);
+    Tap(game_.boosters.infoOk);  // "New technology!"
+    ASSERT_FALSE(FaderShows());
+    Grant(EntityType::SteamEngine);
+    BuyOnMap(EntityType::SteamEngine);  // watched button 17
+    ASSERT_TRUE(FaderShows());
+    EXPECT_EQ(Tip(), "go to the Components section");
+    Restart();
+    Tap(game_.watched[16]);  // the Components tab
+    FollowTip("click to open the list of available components", 18);
+    FollowTip("select the Steam Engine item to proceed to manufacturing", 19);
+    ASSERT_FALSE(FaderShows());
+    ASSERT_TRUE(game_.storage->GetUserData().learnStage4Finished);
+
+    // Stage 5: Metrology, then the Cutter and the Gear that the Lathe, the first product, is made of.
+    Tap(game_.tabs.buttons[kMapTab]);
+    for (EntityType type : {EntityType::Metrology, EntityType::Cutter, EntityType::Gear}) {
+        Grant(type);
+        BuyOnMap(type);
+        if (game_.boosters.infoOk->GetSceneObject().IsActiveInHierarchy()) {
+            Tap(game_.boosters.infoOk);
+        }
+    }
+    ASSERT_FALSE(FaderShows());
+    Grant(EntityType::StanokI);
+    BuyOnMap(EntityType::StanokI);  // watched button 12
+    FollowTip("go to the Products section", 13);
+    ASSERT_EQ(Tip(), "click to open the list of available products");
+    Restart();
+    Tap(game_.watched[13]);
+    FollowTip("click to open the list of available products", 14);
+    FollowTip("click on an item to proceed to the production of the Machine", 15);
+    ASSERT_FALSE(FaderShows());
+
+    engine_->SendQuit();
+    engine_.reset();
+    engine::Engine reader(engine::EngineSettings{.dataFolder = folder_.Path()});
+    const UserData saved = SaveSerial::Instance().LoadUserData();
+    for (const auto& [name, flag] : {std::pair{"learnStage0Finished", saved.learnStage0Finished},
+                                     {"learnStage1Finished", saved.learnStage1Finished},
+                                     {"learnStage2Finished", saved.learnStage2Finished},
+                                     {"learnStage3Finished", saved.learnStage3Finished},
+                                     {"learnStage4Finished", saved.learnStage4Finished},
+                                     {"learnStage5Finished", saved.learnStage5Finished}}) {
+        EXPECT_TRUE(flag) << name;
+    }
+}
+
+}  // namespace
+}  // namespace game
