@@ -169,6 +169,25 @@ void Painter::Polygon(const std::vector<engine::Vec2>& points, engine::Color col
     });
 }
 
+void Painter::Mask(const std::vector<float>& coverage, int size, int x, int y, engine::Color color) {
+    if (coverage.size() != static_cast<std::size_t>(size) * static_cast<std::size_t>(size)) {
+        return;
+    }
+    for (int my = 0; my < size; ++my) {
+        for (int mx = 0; mx < size; ++mx) {
+            Blend(x + mx, y + my, color, coverage[static_cast<std::size_t>(my * size + mx)]);
+        }
+    }
+}
+
+void Painter::Overlay(const Painter& other, int dx, int dy) {
+    for (int y = 0; y < other.height_; ++y) {
+        for (int x = 0; x < other.width_; ++x) {
+            Blend(x + dx, y + dy, other.pixels_[static_cast<std::size_t>(y * other.width_ + x)], 1);
+        }
+    }
+}
+
 void Painter::VerticalShade(float topLight, float bottomDark) {
     for (int y = 0; y < height_; ++y) {
         const float t = height_ > 1 ? static_cast<float>(y) / static_cast<float>(height_ - 1) : 0.0f;

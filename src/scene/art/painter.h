@@ -26,6 +26,10 @@ class Painter {
     void Line(engine::Vec2 a, engine::Vec2 b, float thickness, engine::Color color);
     // A convex or concave polygon, filled by the even-odd rule.
     void Polygon(const std::vector<engine::Vec2>& points, engine::Color color);
+    // A coverage mask (values 0..1, size × size) painted in the colour with its top left at (x, y).
+    void Mask(const std::vector<float>& coverage, int size, int x, int y, engine::Color color);
+    // Another painter's pixels blended over these, moved by (dx, dy).
+    void Overlay(const Painter& other, int dx, int dy);
     // Darkens towards the bottom: a cheap sense of light from above.
     void VerticalShade(float topLight, float bottomDark);
 
