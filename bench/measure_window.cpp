@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "platform/idle_frame_rate.h"
 #include "platform/log.h"
 #include "platform/sdl/frame_stats.h"
 #include "simulation/full_game_record.h"
@@ -28,8 +29,9 @@ namespace {
 
 constexpr int kFrames = 600;
 constexpr int kColdStarts = 9;
-// A minute left alone: three seconds at the full 60 frames a second, then the idle rate of 30.
-constexpr int kUntouchedMinuteFrames = 3 * 60 + 57 * 30;
+// A minute left alone: three seconds at the full 60 frames a second, then the idle rate.
+constexpr int kUntouchedMinuteFrames =
+    static_cast<int>(3 * 60 + 57 * engine::IdleFrameRate::kIdleFramesPerSecond);
 constexpr double kUntouchedTarget = 0.45;  // CPU-seconds a second: half of what the game took before
 const char* const kWindow[] = {"--size", "540x960", "--fixed-dt", "0.0166667"};
 

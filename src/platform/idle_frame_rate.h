@@ -10,7 +10,7 @@ namespace engine {
 class IdleFrameRate {
   public:
     static constexpr double kIdleAfterSeconds = 3;
-    static constexpr double kIdleFramesPerSecond = 30;
+    static constexpr double kIdleFramesPerSecond = 20;
 
     explicit IdleFrameRate(double fullFramesPerSecond) : full_(fullFramesPerSecond) {}
 

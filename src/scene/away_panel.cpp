@@ -36,7 +36,7 @@ AwayPanel BuildAwayPanel(engine::Scene& scene) {
                                      {theme::kSmallSize, theme::kMutedText});
     built.ok =
         ui_kit::MakeButton(scene, card, "Ok", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {560, 130}, {0, 50}},
-                           theme::kAccent, "Collect", nullptr,
+                           theme::kAccent, "Continue", nullptr,
                            {theme::kTitleSize, theme::kRowDark, engine::TextLabel::Align::Center, true})
             .button;
     built.outside = dismissible.outside;

@@ -104,7 +104,7 @@ class SoundSwitches : public testing::Test {
         for (SoundManager::Clips* group : groups) {
             group->push_back(Clip("fx", 0.5f));
         }
-        sounds.musicClips = {Clip("trackA", 2), Clip("trackB", 2)};
+        sounds.musicClips = {Clip("music_0", 2), Clip("music_1", 2)};
         sounds.text = &engine.GetScene().CreateObject("TrackName").AddComponent<engine::TextLabel>();
     }
 
@@ -117,7 +117,7 @@ class SoundSwitches : public testing::Test {
     std::vector<engine::AudioSource*> MusicSources() {
         std::vector<engine::AudioSource*> found;
         for (engine::AudioSource* source : engine.GetScene().FindAll<engine::AudioSource>()) {
-            if (source->clip != nullptr && source->clip->name.starts_with("track")) {
+            if (source->clip != nullptr && source->clip->name.starts_with("music_")) {
                 found.push_back(source);
             }
         }
@@ -253,7 +253,9 @@ TEST_F(SoundSwitches, MusicMovesOnToARandomTrackKeepingItsPitch) {
     EXPECT_GT(music->GetPlayCount(), plays);
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_EQ(music->pitch, pitch);
-    EXPECT_EQ(sounds.text->text, music->clip->name);
+    // The player reads the track's title, not its clip's name.
+    EXPECT_EQ(sounds.text->text,
+              music->clip->name == "music_0" ? "Now playing: Morning Shift" : "Now playing: Furnace Glow");
     EXPECT_EQ(MusicSources().size(), 1u);
 }
 

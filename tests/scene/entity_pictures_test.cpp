@@ -28,9 +28,11 @@ TEST(EntityPictures, NoTwoEntitiesShareAPicture) {
     }
 }
 
-TEST(EntityPictures, EveryMadeThingAndIdeaCarriesASymbolTheIconFontHas) {
+TEST(EntityPictures, EveryMadeThingAndIdeaCarriesASymbolOfItsOwnThatTheIconFontHas) {
     const engine::IconFont* font = engine::IconFont::Shared();
     ASSERT_NE(font, nullptr) << "the icon font is one of the build's packages";
+    // Colour alone does not tell two things apart at a glance: no two share a symbol.
+    std::map<std::pair<std::uint32_t, DrawnSymbol>, EntityType> seen;
     for (const EntityTemplateData& entity : ShippedCatalogue().entities) {
         if (entity.kind == EntityKind::Ore || entity.kind == EntityKind::Alloy) {
             continue;
@@ -40,6 +42,9 @@ TEST(EntityPictures, EveryMadeThingAndIdeaCarriesASymbolTheIconFontHas) {
         if (symbol->drawn == DrawnSymbol::None) {
             EXPECT_TRUE(font->HasGlyph(symbol->glyph)) << EntityTypeName(entity.entityType);
         }
+        const auto [at, added] = seen.emplace(std::pair{symbol->glyph, symbol->drawn}, entity.entityType);
+        EXPECT_TRUE(added) << EntityTypeName(entity.entityType) << " has the symbol of "
+                           << EntityTypeName(at->second);
     }
 }
 

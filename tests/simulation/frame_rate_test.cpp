@@ -1,5 +1,6 @@
-// Production does not depend on how many frames a second are drawn: a minute of play at 60 and at 30
-// frames a second ends with the same stock, so the window may draw fewer frames while left alone.
+// Production does not depend on how many frames a second are drawn: a minute of play at 60, at 30 and at
+// the idle rate of 20 frames a second ends with the same stock, so the window may draw fewer frames while
+// left alone.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -36,10 +37,13 @@ std::map<EntityType, std::int32_t> StockAfterAMinute(float frameTime) {
     return stock;
 }
 
-TEST(FrameRate, AMinuteOfPlayYieldsTheSameStockAtSixtyAndThirtyFramesASecond) {
+TEST(FrameRate, AMinuteOfPlayYieldsTheSameStockAtSixtyThirtyAndTwentyFramesASecond) {
     const auto atSixty = StockAfterAMinute(1.0f / 60.0f);
     EXPECT_GT(atSixty.at(EntityType::Copper), 0);
-    EXPECT_EQ(StockAfterAMinute(1.0f / 30.0f), atSixty);
+    EXPECT_GT(atSixty.at(EntityType::Carbon), 0);
+    for (float framesPerSecond : {30.0f, 20.0f}) {
+        EXPECT_EQ(StockAfterAMinute(1.0f / framesPerSecond), atSixty) << framesPerSecond;
+    }
 }
 
 }  // namespace

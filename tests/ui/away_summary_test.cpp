@@ -87,7 +87,7 @@ TEST_F(AwaySummaryTest, AStartAfterTimeAwayTellsHowLongAndWhatEachMineMadeLarges
     ASSERT_TRUE(Shown());
     EXPECT_EQ(Summary().awayText->text, "You were away for 1m 50s");
     EXPECT_EQ(Gains(), Expected(gains));
-    EXPECT_FALSE(Gains().empty());
+    EXPECT_EQ(Gains().size(), 2u);  // Copper and Iron
     EXPECT_EQ(Summary().capText->text, "");
 }
 
