@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "platform/idle_frame_rate.h"
 #include "platform/log.h"
 #include "platform/sdl/frame_stats.h"
 #include "simulation/full_game_record.h"
@@ -28,6 +29,10 @@ namespace {
 
 constexpr int kFrames = 600;
 constexpr int kColdStarts = 9;
+// A minute left alone: three seconds at the full 60 frames a second, then the idle rate.
+constexpr int kUntouchedMinuteFrames =
+    static_cast<int>(3 * 60 + 57 * engine::IdleFrameRate::kIdleFramesPerSecond);
+constexpr double kUntouchedTarget = 0.45;  // CPU-seconds a second: half of what the game took before
 const char* const kWindow[] = {"--size", "540x960", "--fixed-dt", "0.0166667"};
 
 struct Run {
@@ -36,6 +41,10 @@ struct Run {
     std::int64_t peakAnonymousKiB = 0;    // the program's own: heap and private mappings, sampled
     std::map<std::string, double> stats;  // what --frame-stats wrote
     double coldStartMs = 0;               // from the launch to the first presented frame
+    double cpuSeconds = 0;                // user and system time of the whole run
+    double wallSeconds = 0;
+
+    double CpuPerSecond() const { return wallSeconds > 0 ? cpuSeconds / wallSeconds : 0; }
 };
 
 std::int64_t NowMicroseconds() {
@@ -101,6 +110,11 @@ Run Launch(std::vector<std::string> args, const std::filesystem::path& statsFile
     }
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.peakKiB = usage.ru_maxrss;
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+    };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    run.wallSeconds = static_cast<double>(NowMicroseconds() - launched) / 1e6;
     if (!statsFile.empty()) {
         run.stats = ReadStats(statsFile);
         if (run.stats.contains("first_frame_unix_us")) {
@@ -187,6 +201,9 @@ int Measure() {
     }
     std::printf("== %d cold starts of the game and of an empty window, in turn\n", kColdStarts);
     const ColdStarts starts = MedianColdStarts(gameFolder, demoFolder);
+    std::printf("== a minute untouched, the game and the widget demo\n");
+    const Run gameAlone = Launch(Windowed(GAME, gameFolder, kUntouchedMinuteFrames), {});
+    const Run demoAlone = Launch(Windowed(DEMO, demoFolder, kUntouchedMinuteFrames), {});
     const Run headless = Launch(
         {GAME, "--headless", "--frames", std::to_string(kFrames), "--data-dir", gameFolder.Path().string()},
         {});
@@ -204,6 +221,8 @@ int Measure() {
     Row("peak memory, windowed, resident", mib(game.peakKiB), mib(demo.peakKiB), "MiB", 0);
     Row("peak memory, windowed, its own", mib(game.peakAnonymousKiB), mib(demo.peakAnonymousKiB), "MiB", 64);
     Row("peak memory, headless, resident", mib(headless.peakKiB), 0, "MiB", 64);
+    Row("a minute untouched, CPU per second", gameAlone.CpuPerSecond(), demoAlone.CpuPerSecond(), "s/s",
+        kUntouchedTarget);
     std::printf("\n%-40s %14s %14s %8s  %s\n", "", "game", "empty window", "ratio", "target");
     Row("cold start to the first frame, median", starts.game, starts.empty, "ms", 200);
     return 0;

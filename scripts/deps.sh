@@ -3,6 +3,7 @@ INDUSTRY_PACKAGES=(
     cmake g++ make pkg-config clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core desktop-file-utils
+    libstb-dev fonts-material-design-icons-iconfont
     xvfb xauth locales
 )
 

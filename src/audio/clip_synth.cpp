@@ -11,6 +11,8 @@ namespace game {
 
 namespace {
 
+constexpr const char* kMusicPrefix = "music_";
+
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kPeak = 0.8;        // of full scale, leaving headroom for the mixer
 constexpr double kEdgeFade = 0.005;  // seconds faded at both ends so nothing clicks
@@ -269,7 +271,7 @@ engine::AudioClipRef Music(int index, int rate) {
             }
         }
     }
-    return track.ToClip("music_" + std::to_string(index));
+    return track.ToClip(kMusicPrefix + std::to_string(index));
 }
 
 }  // namespace
@@ -290,6 +292,25 @@ std::vector<engine::AudioClipRef> SynthesizeMusicTracks(int count, int sampleRat
         tracks.push_back(track.get());
     }
     return tracks;
+}
+
+std::string NowPlayingText(const engine::AudioClip& clip) {
+    // One title a style; a repeated style keeps its title.
+    static constexpr const char* kTitles[] = {"Morning Shift", "Furnace Glow", "Night Foundry"};
+    static_assert(std::size(kTitles) == kStyles.size());
+    constexpr std::string_view kPrefix = kMusicPrefix;
+    const std::string_view name = clip.name;
+    if (name.substr(0, kPrefix.size()) != kPrefix) {
+        return clip.name;
+    }
+    int index = 0;
+    for (const char digit : name.substr(kPrefix.size())) {
+        if (digit < '0' || digit > '9') {
+            return clip.name;
+        }
+        index = (index * 10 + (digit - '0')) % std::size(kTitles);
+    }
+    return std::string("Now playing: ") + kTitles[index];
 }
 
 engine::AudioClipRef FindClip(const std::vector<engine::AudioClipRef>& clips, std::string_view name) {

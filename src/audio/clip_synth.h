@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,10 @@ std::vector<engine::AudioClipRef> SynthesizeInterfaceSounds(int sampleRate = 441
 // Up to three distinct tracks; more repeat their styles with other melodies. The tracks are made side by
 // side on threads of their own.
 std::vector<engine::AudioClipRef> SynthesizeMusicTracks(int count = 3, int sampleRate = 22050);
+
+// What the player reads for a music track: its title, "Now playing: Morning Shift"; the clip's own name
+// for any other clip.
+std::string NowPlayingText(const engine::AudioClip& clip);
 
 // The clip of that name, or null.
 engine::AudioClipRef FindClip(const std::vector<engine::AudioClipRef>& clips, std::string_view name);

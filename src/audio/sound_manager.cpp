@@ -1,5 +1,6 @@
 #include "audio/sound_manager.h"
 
+#include "audio/clip_synth.h"
 #include "audio/destroy_after_seconds.h"
 #include "core/storage.h"
 #include "persistence/save_serial.h"
@@ -98,7 +99,7 @@ void SoundManager::OnUpdate() {
     }
     music->clip = track;
     if (text != nullptr) {
-        text->text = track->name;
+        text->text = NowPlayingText(*track);
     }
     music->Play();
 }

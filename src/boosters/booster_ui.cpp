@@ -2,6 +2,7 @@
 
 #include "audio/sound_manager.h"
 #include "boosters/booster_controller.h"
+#include "boosters/global_timer.h"
 #include "core/storage.h"
 #include "format/digit_utils.h"
 
@@ -22,6 +23,7 @@ void BoosterUI::ShowSpeedPanel() {
     Show(boosterPanel, true);
     Show(moneyParent, false);
     Show(speedParent, true);
+    SetSpeedCaptionText();
 }
 
 void BoosterUI::ShowMoneyPanel() {
@@ -40,6 +42,7 @@ void BoosterUI::HideBosterPanel() {
 void BoosterUI::ShowInfoPanel() {
     SoundManager::Instance().PlayClickBtnSound();
     Show(infoPanel, true);
+    SetSpeedCaptionText();
 }
 
 void BoosterUI::HideInfoPanel() {
@@ -53,6 +56,17 @@ void BoosterUI::SetMoneyCaptionText() {
     }
     const std::uint64_t reward = BoosterController::CalcMoneyByLevel(Storage::Instance().GetGameLevel());
     moneyCaption->text = "to earn " + DigitUtils::Convert2Currency(static_cast<double>(reward), false) + " $";
+}
+
+void BoosterUI::SetSpeedCaptionText() {
+    const float lasts = GlobalTimer::TimeBoostLasts(Storage::Instance().GetGameLevel());
+    const std::string duration = DigitUtils::ConvertSeconds(lasts).value_or("a while");
+    if (speedCaption != nullptr) {
+        speedCaption->text = "50% faster for " + duration;
+    }
+    if (infoCaption != nullptr) {
+        infoCaption->text = "Production runs 50% faster for " + duration;
+    }
 }
 
 }  // namespace game

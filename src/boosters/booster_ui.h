@@ -16,6 +16,8 @@ class BoosterUI : public Singleton<BoosterUI> {
     engine::SceneObject* speedParent = nullptr;
     engine::SceneObject* moneyParent = nullptr;
     engine::TextLabel* moneyCaption = nullptr;
+    engine::TextLabel* speedCaption = nullptr;  // the time offer's duration
+    engine::TextLabel* infoCaption = nullptr;   // the information panel's duration
 
     void ShowSpeedPanel();
     void ShowMoneyPanel();
@@ -24,6 +26,8 @@ class BoosterUI : public Singleton<BoosterUI> {
     void HideInfoPanel();
     // The reward of the current game level: "to earn 66m $".
     void SetMoneyCaptionText();
+    // How long the time booster of the current game level runs as the player sees it: "for 10m".
+    void SetSpeedCaptionText();
 
     void VisitReferences(engine::ReferenceVisitor& visitor) override {
         visitor(boosterPanel);
@@ -31,6 +35,8 @@ class BoosterUI : public Singleton<BoosterUI> {
         visitor(speedParent);
         visitor(moneyParent);
         visitor(moneyCaption);
+        visitor(speedCaption);
+        visitor(infoCaption);
     }
 };
 

@@ -16,12 +16,16 @@ void CountDown(float& countdown, float step) {
 
 }  // namespace
 
-void GlobalTimer::StartTimeBoost() {
-    const int level = Storage::Instance().GetGameLevel();
+float GlobalTimer::TimeBoostSeconds(int level) {
     if (level == 1 || level == 2) {
-        ostalosVremeni = MIN_5;
-    } else if (level >= 3 && level <= 5) {
-        ostalosVremeni = MIN_10;
+        return MIN_5;
+    }
+    return level >= 3 && level <= 5 ? MIN_10 : 0.0f;
+}
+
+void GlobalTimer::StartTimeBoost() {
+    if (const float seconds = TimeBoostSeconds(Storage::Instance().GetGameLevel()); seconds > 0) {
+        ostalosVremeni = seconds;
     }
 }
 
@@ -35,7 +39,7 @@ void GlobalTimer::StartBoostMoneyTimer() {
 }
 
 void GlobalTimer::OnUpdate() {
-    const float halfFrame = DeltaTime() / 2;
+    const float halfFrame = DeltaTime() / COUNTDOWN_STRETCH;
     CountDown(ostalosVremeni, halfFrame);
     CountDown(ostalosVremeniMoneyBoost, halfFrame);
 }

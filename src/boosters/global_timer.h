@@ -23,6 +23,13 @@ class GlobalTimer : public engine::Behaviour {
     // Seconds left of the money booster's cooldown.
     static inline float ostalosVremeniMoneyBoost = 0;
 
+    // What the one timer of the scene stretches each countdown by (see OnUpdate).
+    static constexpr float COUNTDOWN_STRETCH = 2;
+
+    // The time booster's countdown granted at a game level; 0 for a level that grants none.
+    static float TimeBoostSeconds(int level);
+    // How long the player sees the time booster run at a game level, in frame time.
+    static float TimeBoostLasts(int level) { return TimeBoostSeconds(level) * COUNTDOWN_STRETCH; }
     // A new grant replaces what is left rather than adding to it.
     static void StartTimeBoost();
     static void StartBoostMoneyTimer();

@@ -7,6 +7,7 @@
 
 #include "core/base_entity.h"
 #include "core/singleton.h"
+#include "persistence/away_credit.h"
 #include "persistence/user_data.h"
 #include "platform/date_time.h"
 
@@ -92,6 +93,8 @@ class Storage : public Singleton<Storage> {
 
     double money = 0;
     std::map<EntityType, float> oreRemainingTimeEntities;
+    // What the start-up catch-up brought, for the player to read.
+    AwayCredit startUpCredit;
     UserData userData;
 
   private:

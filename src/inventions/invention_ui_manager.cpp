@@ -9,9 +9,8 @@ void InventionUIManager::Initialize() {
     if (const Id* id = GetComponent<Id>()) {
         invention = Storage::Instance().GetEntity(id->GetEntityType());
     }
-    if (auto* label = price != nullptr ? price->GetComponent<engine::TextLabel>() : nullptr;
-        label != nullptr && invention != nullptr) {
-        label->text = DigitUtils::Convert2Currency(invention->GetOpenPrice(), false);
+    if (invention != nullptr) {
+        SetPriceText(DigitUtils::Convert2Currency(invention->GetOpenPrice(), false));
     }
     if (targetImage != nullptr) {
         targetImage->material = grayscaleMaterial;
@@ -29,6 +28,8 @@ void InventionUIManager::OnUpdate() {
     engine::Button* button = button_.On(buyButton);
     engine::Image* buttonImage = buttonImage_.On(buyButton);
     if (invention->IsOpen()) {
+        // A bought node has no price left to pay.
+        SetPriceText(kOwned);
         if (button != nullptr) {
             button->SetInteractable(false);
         }
@@ -57,6 +58,13 @@ void InventionUIManager::OnUpdate() {
         if (affordable) {
             buttonImage->SetPicture(glowCircle);
         }
+    }
+}
+
+void InventionUIManager::SetPriceText(const std::string& text) const {
+    if (auto* label = price != nullptr ? price->GetComponent<engine::TextLabel>() : nullptr;
+        label != nullptr && label->text != text) {
+        label->text = text;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <vector>
 
 #include "core/base_entity.h"
@@ -19,6 +21,7 @@ class InventionUIManager : public engine::Behaviour {
   public:
     static constexpr const char* kGrayscaleParameter = "_GrayscaleAmount";
     static constexpr float kNotReadyAlpha = 0.02f;
+    static constexpr const char* kOwned = "owned";
 
     engine::SceneObject* buyButton = nullptr;
     engine::SceneObject* price = nullptr;
@@ -43,6 +46,7 @@ class InventionUIManager : public engine::Behaviour {
     }
 
     void SetGrayscale(bool isGrayscale);
+    void SetPriceText(const std::string& text) const;
     // Every image and text label on parentObject and below it, hidden ones included. They are found
     // once per parent: a node's button is built with it and keeps its parts, and walking it for every
     // node each frame was the costliest step of a frame.

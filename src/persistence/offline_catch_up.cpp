@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "core/storage.h"
+#include "persistence/away_credit.h"
 #include "persistence/cycle_credit.h"
 #include "persistence/factory_line_records.h"
 #include "persistence/time_away.h"
@@ -20,13 +21,17 @@ BaseEntity* CreditableEntity(const Storage& storage, EntityType type) {
 }  // namespace
 
 void Storage::InitTimeAfterPause() {
-    const float time = CreditableSecondsSince(userData.dateTimeOfPause, engine::DateTime::Now());
+    const engine::DateTime now = engine::DateTime::Now();
+    const double away = SecondsAwaySince(userData.dateTimeOfPause, now);
+    const float time = CreditableSecondsSince(userData.dateTimeOfPause, now);
+    const StockCounts before = CountStock(*this);
     oreRemainingTimeEntities.clear();
     time2Mine(userData.oresFactoryTime, time);
     for (const FactoryLineRecord& line : FactoryLineRecords(*this, userData)) {
         auto progress = ConvertRemainingTime2Progress(line.remainingTimes, line.entityTypes, time);
         TryMine(line.remainingTimes, progress);
     }
+    startUpCredit = CreditSince(before, *this, away, time);
     // The credited stock reaches the file with the next full save, and the cleared stamp with it: a
     // crash after start-up cannot credit the same time away twice, nor can a foreground report.
     userData.dateTimeOfPause = engine::DateTime();

@@ -1,6 +1,7 @@
 #include "persistence/sleep_service.h"
 
 #include "core/storage.h"
+#include "persistence/away_credit.h"
 #include "persistence/cycle_credit.h"
 #include "persistence/production_lookup.h"
 #include "persistence/time_away.h"
@@ -14,10 +15,17 @@ void SleepService::OnApplicationPause(bool paused) {
         StampAndSave();
         return;
     }
-    dateTimeOfPause = Storage::Instance().LoadDateTimeOfPause();
-    const float time = CreditableSecondsSince(dateTimeOfPause, engine::DateTime::Now());
-    if (time > 0) {
-        process(time);
+    Storage& storage = Storage::Instance();
+    dateTimeOfPause = storage.LoadDateTimeOfPause();
+    const engine::DateTime now = engine::DateTime::Now();
+    const float time = CreditableSecondsSince(dateTimeOfPause, now);
+    if (time <= 0) {
+        return;
+    }
+    const StockCounts before = CountStock(storage);
+    process(time);
+    if (awaySummary != nullptr) {
+        awaySummary->Show(CreditSince(before, storage, SecondsAwaySince(dateTimeOfPause, now), time));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/date_time.h"
+#include "ui/away_summary.h"
 
 namespace game {
 
@@ -12,8 +13,8 @@ class Mine;
 
 // Leaving the foreground or quitting stamps the save with the wall-clock time and saves; coming back
 // credits the time since the stamp, at most DigitUtils' cap, to the shown ore mines and factory items,
-// then clears the stamp and saves. The start-up catch-up clears the stamp it credited, so a return to
-// the foreground reported as part of starting finds nothing to credit.
+// then clears the stamp and saves, and shows the player what it brought. The start-up catch-up clears the
+// stamp it credited, so a return to the foreground reported as part of starting finds nothing to credit.
 class SleepService : public engine::Behaviour {
   public:
     engine::SceneObject* oreMiningContainer = nullptr;
@@ -21,6 +22,7 @@ class SleepService : public engine::Behaviour {
     engine::SceneObject* simpleMiningContainer = nullptr;
     engine::SceneObject* smartMiningContainer = nullptr;
     engine::DateTime dateTimeOfPause;
+    AwaySummary* awaySummary = nullptr;  // told what each return brought
     // Per open slot of each line, the progress in seconds during a catch-up.
     std::vector<float> alloysTime;
     std::vector<float> simpleTime;
@@ -36,6 +38,7 @@ class SleepService : public engine::Behaviour {
         visitor(alloyMiningContainer);
         visitor(simpleMiningContainer);
         visitor(smartMiningContainer);
+        visitor(awaySummary);
     }
 
   private:

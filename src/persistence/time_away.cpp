@@ -4,11 +4,16 @@
 
 namespace game {
 
-float CreditableSecondsSince(engine::DateTime stamp, engine::DateTime now) {
+double SecondsAwaySince(engine::DateTime stamp, engine::DateTime now) {
     if (stamp.Hour() == 0 && stamp.Minute() == 0 && stamp.Second() == 0) {
         return 0;
     }
     const double away = engine::SecondsBetween(stamp, now);
+    return away > 0 ? away : 0.0;
+}
+
+float CreditableSecondsSince(engine::DateTime stamp, engine::DateTime now) {
+    const double away = SecondsAwaySince(stamp, now);
     return away > 0 ? DigitUtils::DecreaseTime(static_cast<float>(away)) : 0.0f;
 }
 

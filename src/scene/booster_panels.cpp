@@ -36,6 +36,12 @@ engine::Button& WideButton(engine::Scene& scene, engine::SceneObject& parent, co
                 .button;
 }
 
+// What the offer gives, in large warm letters under its text.
+engine::TextLabel& RewardLabel(engine::Scene& scene, engine::SceneObject& parent) {
+    return ui_kit::Label(scene, parent, "Reward", Place::At({0, -140}, {820, 70}), "",
+                         {theme::kTitleSize, theme::kAccent, engine::TextLabel::Align::Center, true});
+}
+
 // The offer of one booster: its picture, what it gives and the button that asks for the video.
 engine::SceneObject& Offer(engine::Scene& scene, engine::SceneObject& card, const std::string& name,
                            const engine::PictureRef& icon, const std::string& text) {
@@ -85,15 +91,13 @@ BoosterPanels BuildBoosterPanels(engine::Scene& scene, AdService& ads,
     ui.boosterPanel = offers.GetParent();
     ui_kit::Label(scene, offers, "Title", Place::TopBand(40, 80), "Booster",
                   {64, theme::kAccent, engine::TextLabel::Align::Center, true});
-    engine::SceneObject& speed =
-        Offer(scene, offers, "Speed", art.lightning,
-              "Watch a short video and every mine and factory works 50% faster for a while.");
+    engine::SceneObject& speed = Offer(scene, offers, "Speed", art.lightning,
+                                       "Watch a short video and every mine and factory works faster.");
+    ui.speedCaption = &RewardLabel(scene, speed);
     panels.watchTime = &WideButton(scene, speed, "WatchForSpeed", "Watch", art.lightning);
     engine::SceneObject& money =
         Offer(scene, offers, "Money", art.coins, "Watch a short video for a money bonus.");
-    ui.moneyCaption =
-        &ui_kit::Label(scene, money, "Reward", Place::At({0, -140}, {820, 70}), "",
-                       {theme::kTitleSize, theme::kAccent, engine::TextLabel::Align::Center, true});
+    ui.moneyCaption = &RewardLabel(scene, money);
     panels.watchMoney = &WideButton(scene, money, "WatchForMoney", "Watch", art.coins);
     ui.speedParent = &speed;
     ui.moneyParent = &money;
@@ -106,9 +110,9 @@ BoosterPanels BuildBoosterPanels(engine::Scene& scene, AdService& ads,
     engine::SceneObject& bulb = ui_kit::ImageNode(scene, info, "Icon", Place::At({0, 170}, {220, 220}),
                                                   art.lightning, theme::kAccent);
     Float(bulb, 8, 10);
-    ui_kit::Label(scene, info, "Text", Place::At({0, -40}, {820, 160}),
-                  "Every technology bought speeds all production up by 50% for a while.",
-                  {theme::kTextSize, theme::kText});
+    ui_kit::Label(scene, info, "Text", Place::At({0, -20}, {820, 120}),
+                  "Every technology bought speeds all production up.", {theme::kTextSize, theme::kText});
+    ui.infoCaption = &RewardLabel(scene, info);
     panels.infoOk = &WideButton(scene, info, "Ok", "Great", nullptr);
 
     ui_kit::OnClick(*panels.watchTime, ads, [](AdService& service) { service.ShowRewardedVideo("TIME"); });

@@ -149,13 +149,15 @@ GameScene BuildGameScene(engine::Engine& engine, const GameContent& content) {
     game.boosters.ui->GetSceneObject().SetActive(true);
     game.soundSettings.ui->GetSceneObject().SetActive(true);
 
+    game.away = BuildAwayPanel(scene);
     game.watched = Watched(game);
     game.tutorial = BuildTutorialFader(scene, game.watched);
     BuildSplash(scene);
 
     game.storage = &BuildStorage(scene, content.catalogue,
                                  {scroll.panels[kOresPanel], scroll.panels[kAlloysPanel],
-                                  scroll.panels[kPartsPanel], scroll.panels[kProductsPanel]});
+                                  scroll.panels[kPartsPanel], scroll.panels[kProductsPanel]},
+                                 *game.away.summary);
     return game;
 }
 

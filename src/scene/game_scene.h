@@ -5,6 +5,7 @@
 #include "content/game_content.h"
 #include "core/storage.h"
 #include "platform/engine.h"
+#include "scene/away_panel.h"
 #include "scene/booster_panels.h"
 #include "scene/factory_section.h"
 #include "scene/invention_map_panel.h"
@@ -42,6 +43,7 @@ struct GameScene {
     InventionMapPanel map;
     BoosterPanels boosters;
     SoundSettings soundSettings;
+    AwayPanel away;
     TutorialFader tutorial;
     WatchedButtons watched{};  // the tutorial's buttons, by the position its script knows them by
 };

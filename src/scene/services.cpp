@@ -53,7 +53,7 @@ Services BuildServices(engine::Engine& engine) {
 }
 
 Storage& BuildStorage(engine::Scene& scene, const Catalogue& catalogue,
-                      const ProductionContainers& containers) {
+                      const ProductionContainers& containers, AwaySummary& awaySummary) {
     Storage& storage = OnItsOwnObject<Storage>(scene, "Storage");
     storage.prefabs = MakeEntityTemplates(scene, catalogue);
     storage.oresFactory = containers.ores;
@@ -67,6 +67,7 @@ Storage& BuildStorage(engine::Scene& scene, const Catalogue& catalogue,
     sleep.alloyMiningContainer = containers.alloys;
     sleep.simpleMiningContainer = containers.simpleProducts;
     sleep.smartMiningContainer = containers.smartProducts;
+    sleep.awaySummary = &awaySummary;
     sleep.GetSceneObject().SetActive(true);
     return storage;
 }

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/local_ad_service.h"
 #include "platform/scene.h"
+#include "ui/away_summary.h"
 
 namespace game {
 
@@ -32,8 +33,9 @@ struct ProductionContainers {
 };
 
 // The store, made last: its creation step loads the save and puts the saved production back into the
-// containers, which must stand shown by then.
+// containers, which must stand shown by then. The sleep service tells the summary what each return
+// from the background brought.
 Storage& BuildStorage(engine::Scene& scene, const Catalogue& catalogue,
-                      const ProductionContainers& containers);
+                      const ProductionContainers& containers, AwaySummary& awaySummary);
 
 }  // namespace game

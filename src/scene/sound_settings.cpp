@@ -42,10 +42,10 @@ SoundSettings BuildSoundSettings(engine::Scene& scene, SoundManager& sounds) {
     auto& ui = overlay.AddComponent<SoundUI>();
     settings.ui = &ui;
 
-    engine::SceneObject& panel =
-        ui_kit::ImageNode(scene, overlay, "SoundPanel", Place::Fill(), nullptr, theme::kDim);
-    engine::SceneObject& card = ui_kit::ImageNode(scene, panel, "Card", Place::At({0, 100}, {880, 640}),
-                                                  art.panel, theme::kPanel, true);
+    const widgets::DismissibleCard dismissible =
+        widgets::MakeDismissibleCard(scene, overlay, "SoundPanel", Place::At({0, 100}, {880, 640}));
+    engine::SceneObject& panel = *dismissible.panel;
+    engine::SceneObject& card = *dismissible.card;
     ui_kit::Label(scene, card, "Title", Place::TopBand(40, 80), "Settings",
                   {64, theme::kAccent, engine::TextLabel::Align::Center, true});
     settings.music = &Toggle(scene, card, "Music", 60, "Music", art.noteBadge, art.noteOff, ui.music);
@@ -63,7 +63,9 @@ SoundSettings BuildSoundSettings(engine::Scene& scene, SoundManager& sounds) {
     ui_kit::OnClick(*settings.music, ui, [](SoundUI& panelView) { panelView.ClickMusicBtn(); });
     ui_kit::OnClick(*settings.sound, sounds, [](SoundManager& manager) { manager.ChangeStateSoundFx(); });
     ui_kit::OnClick(*settings.sound, ui, [](SoundUI& panelView) { panelView.ClickSoundBtn(); });
-    ui_kit::OnClick(*settings.close, ui, [](SoundUI& panelView) { panelView.ShowSoundPanel(); });
+    for (engine::Button* leave : {settings.close, dismissible.outside}) {
+        ui_kit::OnClick(*leave, ui, [](SoundUI& panelView) { panelView.ShowSoundPanel(); });
+    }
     return settings;
 }
 

@@ -55,6 +55,11 @@ TopBar BuildTopBar(engine::Scene& scene, engine::SceneObject& canvas) {
     Float(coin, 3, 5);
     bar.money = &ui_kit::Label(scene, band, "Money", Place::Left(132, {340, 90}), "0$",
                                {64, theme::kText, engine::TextLabel::Align::Left, true});
+    bar.moneyGain = &band.AddComponent<MoneyGainPopup>();
+    bar.moneyGain->rise = 20;  // under the money, fading before it reaches the figure
+    bar.moneyGain->label =
+        &ui_kit::Label(scene, band, "MoneyGain", Place::Left(150, {320, 50}, -58), "",
+                       {theme::kTextSize, theme::kAccent, engine::TextLabel::Align::Left, true});
 
     auto& manager = band.AddComponent<UITopPanelManager>();
     bar.timeBooster = BoosterButton(scene, band, "TimeBooster", 490, art.lightning, "+50%", manager.timer,

@@ -4,6 +4,7 @@
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "ui/money_gain_popup.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ namespace game {
 // settings button; below it the header band with the shown panel's title and the booster's state.
 struct TopBar {
     engine::TextLabel* money = nullptr;
+    MoneyGainPopup* moneyGain = nullptr;  // what each sale or reward brought, rising from the money
     engine::Button* timeBooster = nullptr;
     engine::Button* moneyBooster = nullptr;
     engine::Button* settings = nullptr;

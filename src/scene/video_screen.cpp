@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene_object.h"
+#include "ui/monitor_controller.h"
 
 namespace game {
 
@@ -20,8 +21,14 @@ void VideoScreen::OnUpdate() {
 }
 
 void VideoScreen::CloseVideo() {
-    if (videos != nullptr) {
-        videos->CloseVideo();
+    if (videos == nullptr) {
+        return;
+    }
+    const bool early = videos->GetVideoState() == engine::LocalAdService::VideoState::Showing &&
+                       videos->VideoSecondsLeft() > 0;
+    videos->CloseVideo();
+    if (early) {
+        MonitorController::Instance().AddLines(kClosedEarly);
     }
 }
 

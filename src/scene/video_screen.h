@@ -9,9 +9,12 @@
 namespace game {
 
 // Shows the stand-in advertising service's video while it plays: a screen over the game with the
-// seconds left until the reward. The screen's close button ends the video early, forfeiting it.
+// seconds left until the reward. The screen's close button ends the video early, forfeiting it, and
+// the monitor says why no reward came.
 class VideoScreen : public engine::Behaviour {
   public:
+    static constexpr const char* kClosedEarly = "Only a finished video pays";
+
     std::shared_ptr<engine::LocalAdService> videos;
     engine::SceneObject* screen = nullptr;
     engine::TextLabel* countdown = nullptr;

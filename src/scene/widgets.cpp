@@ -68,6 +68,17 @@ engine::Button& CloseButton(engine::Scene& scene, engine::SceneObject& card, con
                 .button;
 }
 
+DismissibleCard MakeDismissibleCard(engine::Scene& scene, engine::SceneObject& parent,
+                                    const std::string& name, const ui_kit::Place& cardPlace) {
+    DismissibleCard made;
+    made.panel = &ui_kit::ImageNode(scene, parent, name, Place::Fill(), nullptr, theme::kDim);
+    made.outside = &made.panel->AddComponent<engine::Button>();
+    made.card =
+        &ui_kit::ImageNode(scene, *made.panel, "Card", cardPlace, art::Controls().panel, theme::kPanel, true);
+    made.card->AddComponent<engine::Button>();  // no action: a tap on the card stays on the card
+    return made;
+}
+
 LockedCover MakeLockedCover(engine::Scene& scene, engine::SceneObject& parent, const std::string& title,
                             const std::string& hint) {
     const auto& art = art::Controls();

@@ -35,6 +35,16 @@ engine::Image& ProgressBar(engine::Scene& scene, engine::SceneObject& parent, co
 engine::Button& CloseButton(engine::Scene& scene, engine::SceneObject& card,
                             const std::string& name = "Close");
 
+// A card over a dimmed screen that a tap outside it closes, as a player expects of a passing panel: the
+// dim is a button of its own, and the card keeps the taps that land on it (those on nothing of it too).
+struct DismissibleCard {
+    engine::SceneObject* panel = nullptr;  // the dim with the card on it, shown and hidden as a whole
+    engine::SceneObject* card = nullptr;
+    engine::Button* outside = nullptr;
+};
+DismissibleCard MakeDismissibleCard(engine::Scene& scene, engine::SceneObject& parent,
+                                    const std::string& name, const ui_kit::Place& cardPlace);
+
 // A cover over something still to be bought: a lock, a title, a hint and the price label.
 struct LockedCover {
     engine::Button* button = nullptr;

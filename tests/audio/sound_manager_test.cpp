@@ -118,7 +118,7 @@ class SoundSwitches : public testing::Test {
         for (const auto& [group, name] : groups) {
             group->push_back(Clip(name, 0.5f));
         }
-        sounds.musicClips = {Clip("trackA", 2), Clip("trackB", 2)};
+        sounds.musicClips = {Clip("music_0", 2), Clip("music_1", 2)};
         sounds.text = &engine.GetScene().CreateObject("TrackName").AddComponent<engine::TextLabel>();
     }
 
@@ -131,7 +131,7 @@ class SoundSwitches : public testing::Test {
     std::vector<engine::AudioSource*> MusicSources() {
         std::vector<engine::AudioSource*> found;
         for (engine::AudioSource* source : engine.GetScene().FindAll<engine::AudioSource>()) {
-            if (source->clip != nullptr && source->clip->name.starts_with("track")) {
+            if (source->clip != nullptr && source->clip->name.starts_with("music_")) {
                 found.push_back(source);
             }
         }
@@ -142,7 +142,7 @@ class SoundSwitches : public testing::Test {
         std::size_t count = 0;
         for (std::size_t i = 0; i < engine.GetScene().GetRootCount(); ++i) {
             const std::string& name = engine.GetScene().GetRoot(i).GetName();
-            count += name.starts_with("SoundFX") && !name.starts_with("SoundFXtrack") ? 1 : 0;
+            count += name.starts_with("SoundFX") && !name.starts_with("SoundFXmusic_") ? 1 : 0;
         }
         return count;
     }
@@ -302,7 +302,9 @@ TEST_F(SoundSwitches, MusicMovesOnToARandomTrackKeepingItsPitch) {
     EXPECT_GT(music->GetPlayCount(), plays);
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_EQ(music->pitch, pitch);
-    EXPECT_EQ(sounds.text->text, music->clip->name);
+    // The player reads the track's title, not its clip's name.
+    EXPECT_EQ(sounds.text->text,
+              music->clip->name == "music_0" ? "Now playing: Morning Shift" : "Now playing: Furnace Glow");
     EXPECT_EQ(MusicSources().size(), 1u);
 }
 

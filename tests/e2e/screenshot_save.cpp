@@ -1,6 +1,7 @@
-// screenshot_save DIR: writes DIR/UserData.dat, a game some way in for the screenshots of the panels: the
-// tutorial done, three ores open and upgraded by taps on their rows, stock to sell, Steel open and money
-// for the next technology. The time away is marked as credited, so a start from it owes nothing.
+// screenshot_save DIR [SECONDS]: writes DIR/UserData.dat, a game some way in for the screenshots of the
+// panels: the tutorial done, three ores open and upgraded by taps on their rows, stock to sell, Steel open
+// and money for the next technology. The time away is marked as credited, so a start from it owes
+// nothing; or, given SECONDS, the game left that long ago, so a start from it credits them.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -34,8 +35,8 @@ void Tap(engine::Engine& engine, engine::Button& button) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: screenshot_save DIR\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("usage: screenshot_save DIR [SECONDS_AWAY]\n", stderr);
         return 2;
     }
     const game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());
@@ -65,6 +66,11 @@ int main(int argc, char** argv) {
     }
     store.money = kMoney;
     record.dateTimeOfPause = {};
+    if (argc == 3) {
+        const engine::DateTime now = engine::DateTime::Now();
+        const auto away = static_cast<std::int64_t>(std::stod(argv[2]) * engine::DateTime::kTicksPerSecond);
+        record.dateTimeOfPause = engine::DateTime(now.Ticks() - away, now.Kind());
+    }
     store.SaveStorageEntities();
     std::printf("A save for the screenshots is in %s\n", argv[1]);
     return 0;

@@ -40,6 +40,8 @@ TEST_F(Look, EachNodeIsDrawnByItsState) {
     EXPECT_EQ(CircleOf(EntityType::Wheel).picture, plain);
     EXPECT_EQ(PictureOf(EntityType::Wheel).material, nullptr);
     EXPECT_EQ(AlphasUnder(EntityType::Wheel), (std::vector<float>{1, 1}));
+    EXPECT_EQ(nodeOf.at(EntityType::Wheel)->FindChild("price")->GetComponent<engine::TextLabel>()->text,
+              "owned");
     // Ready and affordable: grey, glowing, pressable.
     EXPECT_TRUE(ButtonOf(EntityType::Gear).IsInteractable());
     EXPECT_TRUE(CircleOf(EntityType::Gear).IsEnabled());

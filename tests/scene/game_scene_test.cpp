@@ -6,8 +6,10 @@
 #include "boosters/booster_controller.h"
 #include "boosters/global_timer.h"
 #include "content/game_content.h"
+#include "format/digit_utils.h"
 #include "production/smart_mine.h"
 #include "scene/game_scene.h"
+#include "scene/video_screen.h"
 #include "support/game_scene_fixture.h"
 
 namespace game {
@@ -177,6 +179,40 @@ TEST_F(GameSceneTest, TheSoundTogglesKeepTheirIconThePanelsViewAndTheSavedSwitch
     EXPECT_FALSE(settings.ui->soundPanel->IsActiveSelf());
 }
 
+TEST_F(GameSceneTest, ASaleShowsTheMoneyItBroughtRisingFromTheMoneyLabel) {
+    Start();
+    FinishTutorial();
+    Run(6);
+    const engine::TextLabel& gain = *game_.topBar.moneyGain->label;
+    EXPECT_FALSE(gain.IsEnabled());  // the money the game starts with is no gain
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kMarketTab]));
+    ASSERT_TRUE(Tap(game_.market.rows.at(EntityType::Copper)));
+    const double before = Store().GetMoney();
+    ASSERT_TRUE(Tap(game_.sellStrip.sell));
+    engine_->Step(0.05f);
+    ASSERT_TRUE(gain.IsEnabled());
+    EXPECT_EQ(gain.text, "+" + DigitUtils::Convert2Currency(Store().GetMoney() - before, false) + "$");
+    Run(2);  // it fades and goes
+    EXPECT_FALSE(gain.IsEnabled());
+}
+
+TEST_F(GameSceneTest, TheSettingsPanelClosesOnATapBesideItButNotOnOneOnIt) {
+    Start();
+    FinishTutorial();
+    Run(3);
+    ASSERT_TRUE(Tap(game_.topBar.settings));
+    engine::SceneObject& panel = *game_.soundSettings.ui->soundPanel;
+    const auto tapAt = [&](engine::Vec2 at) {
+        engine_->GetPointerRouter().Down(0, at);
+        engine_->GetPointerRouter().Up(0, at);
+        engine_->Step(0.05f);
+    };
+    tapAt({540, 1300});  // on the card, beside its toggles
+    EXPECT_TRUE(panel.IsActiveSelf());
+    tapAt({540, 300});  // on the dimmed game below the card
+    EXPECT_FALSE(panel.IsActiveSelf());
+}
+
 TEST_F(GameSceneTest, AWatchedVideoGrantsTheBoosterItsPanelAskedFor) {
     Start();
     FinishTutorial();
@@ -184,6 +220,8 @@ TEST_F(GameSceneTest, AWatchedVideoGrantsTheBoosterItsPanelAskedFor) {
     Run(3);                                     // a video has loaded
 
     ASSERT_TRUE(Tap(game_.topBar.timeBooster));
+    // The countdown runs at half speed with the one timer: the panel says how long the player sees it run.
+    EXPECT_EQ(game_.boosters.ui->speedCaption->text, "50% faster for 10m");
     ASSERT_TRUE(Tap(game_.boosters.watchTime));
     Run(16);
     EXPECT_GT(GlobalTimer::ostalosVremeni, 0);
@@ -196,6 +234,18 @@ TEST_F(GameSceneTest, AWatchedVideoGrantsTheBoosterItsPanelAskedFor) {
     Run(16);
     EXPECT_GE(Store().GetMoney(), money + BoosterController::CalcMoneyByLevel(1));
     EXPECT_GT(GlobalTimer::ostalosVremeniMoneyBoost, 0);
+}
+
+TEST_F(GameSceneTest, AVideoClosedEarlyPaysNothingAndTheMonitorSaysWhy) {
+    Start();
+    FinishTutorial();
+    Run(3);
+    ASSERT_TRUE(Tap(game_.topBar.timeBooster));
+    ASSERT_TRUE(Tap(game_.boosters.watchTime));
+    Run(1);
+    ASSERT_TRUE(Tap(game_.boosters.closeVideo));
+    EXPECT_EQ(GlobalTimer::ostalosVremeni, 0);
+    EXPECT_EQ(game_.monitor->text->text, VideoScreen::kClosedEarly);
 }
 
 TEST_F(GameSceneTest, AnItemPlacedInAFurnaceIsThereAgainAfterARestart) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/idle_frame_rate.h"
 #include "platform/log.h"
 #include "platform/png_writer.h"
 #include "platform/sdl/audio_output.h"
@@ -52,11 +53,36 @@ class FramePacer {
         }
     }
     void Restart() { deadline_ = SDL_GetPerformanceCounter(); }
+    void SetFramesPerSecond(double framesPerSecond) {
+        interval_ = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) / framesPerSecond);
+    }
 
   private:
     Uint64 interval_;
     Uint64 deadline_;
 };
+
+// What the player does with the window; anything else (a timer, the window's own events) lets it idle.
+bool IsTouch(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+            return true;
+        default:
+            return false;
+    }
+}
+
+double WallSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 class FrameClock {
   public:
@@ -150,7 +176,10 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
     SdlAudioOutput* audio = nullptr;
     bool audioTried = false;
 
-    FramePacer pacer(window->HasVsync() ? window->RefreshRate() * kVsyncGuard : kCapWithoutVsync);
+    const double fullRate = window->HasVsync() ? window->RefreshRate() * kVsyncGuard : kCapWithoutVsync;
+    FramePacer pacer(fullRate);
+    IdleFrameRate idleRate(fullRate);
+    idleRate.Touched(WallSeconds());
     FrameClock clock(options.fixedDeltaTime);
     WindowInput input(engine);
     input.onBackground = [&](bool background) {
@@ -185,9 +214,17 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
         if (input.InBackground() && !automated && SDL_WaitEvent(&event) != 0) {
             input.Handle(event);
         }
+        bool touched = false;
         while (SDL_PollEvent(&event) != 0) {
             input.Handle(event);
+            touched = touched || IsTouch(event);
         }
+        // A finger held still sends nothing but is still a touch. A script plays at the full rate.
+        const double now = WallSeconds();
+        if (touched || engine.GetInput().TouchCount() > 0 || (replay && !replay->Finished())) {
+            idleRate.Touched(now);
+        }
+        pacer.SetFramesPerSecond(idleRate.FramesPerSecond(now));
         if (input.QuitRequested() || engine.HasQuit()) {
             break;
         }

@@ -160,12 +160,33 @@ engine::PictureRef Scales() {
     return p.Finish("scales");
 }
 
+// The game's emblem: a works with a saw-tooth roof and two smoking chimneys, on a warm disc.
 engine::PictureRef Splash() {
+    const engine::Color warm{0.95f, 0.70f, 0.25f, 1};
+    const engine::Color dark{0.18f, 0.20f, 0.28f, 1};
     Painter p(256, 256);
-    p.Circle(128, 128, 120, {0.95f, 0.70f, 0.25f, 1});
-    p.Circle(128, 128, 100, {0.18f, 0.20f, 0.28f, 1});
-    p.Polygon({{70, 170}, {100, 96}, {128, 130}, {156, 80}, {190, 170}}, {0.95f, 0.70f, 0.25f, 1});
-    p.Circle(156, 80, 10, {1, 0.9f, 0.6f, 1});
+    p.Circle(128, 128, 120, warm);
+    p.Circle(128, 128, 104, dark);
+    p.RoundedRect(150, 62, 22, 70, 3, warm);
+    p.RoundedRect(184, 80, 20, 52, 3, warm);
+    for (const engine::Vec2 puff : {engine::Vec2{164, 50}, engine::Vec2{178, 38}, engine::Vec2{196, 66}}) {
+        p.Circle(puff.x, puff.y, 9, Lighter(warm, 0.5f));
+    }
+    p.Polygon({{52, 188},
+               {52, 120},
+               {86, 98},
+               {86, 120},
+               {120, 98},
+               {120, 120},
+               {154, 98},
+               {154, 126},
+               {204, 126},
+               {204, 188}},
+              warm);
+    for (int i = 0; i < 4; ++i) {
+        p.RoundedRect(64 + 36 * static_cast<float>(i), 140, 22, 20, 3, dark);
+    }
+    p.RoundedRect(44, 186, 168, 10, 4, warm);
     return p.Finish("splash");
 }
 
@@ -187,12 +208,14 @@ engine::PictureRef GearIcon() {
     return p.Finish("gear");
 }
 
+// A parcel tied with tape: finished goods ready to ship.
 engine::PictureRef CrateIcon() {
     Painter p(kIcon, kIcon);
-    p.RoundedRect(14, 26, 68, 58, 6, kWhite);
-    p.RoundedRect(10, 16, 76, 16, 5, kWhite);
-    p.Line({26, 40}, {70, 74}, 6, Darker(kWhite, 0.35f));
-    p.Line({70, 40}, {26, 74}, 6, Darker(kWhite, 0.35f));
+    p.Polygon({{48, 10}, {86, 26}, {48, 42}, {10, 26}}, kWhite);
+    p.Polygon({{10, 30}, {46, 46}, {46, 88}, {10, 72}}, Darker(kWhite, 0.15f));
+    p.Polygon({{86, 30}, {50, 46}, {50, 88}, {86, 72}}, Darker(kWhite, 0.3f));
+    p.Line({30, 18}, {66, 34}, 7, Darker(kWhite, 0.45f));
+    p.Line({66, 34}, {66, 80}, 7, Darker(kWhite, 0.55f));
     return p.Finish("crate");
 }
 

@@ -6,8 +6,9 @@
 
 namespace game::art {
 
-// The picture of an entity: a nugget for an ore, an ingot for an alloy, a gear for a component, a
-// crate for a finished product and a bulb for a technology, each in the entity's own colour.
+// The picture of an entity, in the entity's own colour: ores as lumps, crystals or a drop, alloys as
+// ingots, bars, sheets, pellets or a heap, and components, products and technologies as the symbol of
+// what they are on a badge of their kind (a rounded square, a disc, a hexagon).
 engine::PictureRef EntityPicture(EntityType type, EntityKind kind);
 
 // The entity's colour, shared by its picture and its rows.

@@ -169,15 +169,33 @@ void Painter::Polygon(const std::vector<engine::Vec2>& points, engine::Color col
     });
 }
 
-void Painter::Stamp(const engine::TextMask& mask, int x, int y, engine::Color color) {
-    if (mask.coverage.size() !=
-        static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height)) {
+template <class Value>
+void Painter::BlendCoverage(const std::vector<Value>& coverage, int width, int height, int x, int y,
+                            engine::Color color, float scale) {
+    if (width < 0 || height < 0 ||
+        coverage.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         return;
     }
-    for (int my = 0; my < mask.height; ++my) {
-        for (int mx = 0; mx < mask.width; ++mx) {
-            const std::uint8_t ink = mask.coverage[static_cast<std::size_t>(my * mask.width + mx)];
-            Blend(x + mx, y + my, color, static_cast<float>(ink) / 255.0f);
+    for (int my = 0; my < height; ++my) {
+        for (int mx = 0; mx < width; ++mx) {
+            Blend(x + mx, y + my, color,
+                  static_cast<float>(coverage[static_cast<std::size_t>(my * width + mx)]) * scale);
+        }
+    }
+}
+
+void Painter::Stamp(const engine::TextMask& mask, int x, int y, engine::Color color) {
+    BlendCoverage(mask.coverage, mask.width, mask.height, x, y, color, 1.0f / 255.0f);
+}
+
+void Painter::Mask(const std::vector<float>& coverage, int size, int x, int y, engine::Color color) {
+    BlendCoverage(coverage, size, size, x, y, color, 1.0f);
+}
+
+void Painter::Overlay(const Painter& other, int dx, int dy) {
+    for (int y = 0; y < other.height_; ++y) {
+        for (int x = 0; x < other.width_; ++x) {
+            Blend(x + dx, y + dy, other.pixels_[static_cast<std::size_t>(y * other.width_ + x)], 1);
         }
     }
 }

@@ -29,6 +29,10 @@ class Painter {
     void Polygon(const std::vector<engine::Vec2>& points, engine::Color color);
     // A line of set text painted in the colour with its top left at (x, y).
     void Stamp(const engine::TextMask& mask, int x, int y, engine::Color color);
+    // A coverage mask (values 0..1, size × size) painted in the colour with its top left at (x, y).
+    void Mask(const std::vector<float>& coverage, int size, int x, int y, engine::Color color);
+    // Another painter's pixels blended over these, moved by (dx, dy).
+    void Overlay(const Painter& other, int dx, int dy);
     // Darkens towards the bottom: a cheap sense of light from above.
     void VerticalShade(float topLight, float bottomDark);
 
@@ -38,6 +42,10 @@ class Painter {
     template <class Coverage>
     void Shade(float x0, float y0, float x1, float y1, engine::Color color, const Coverage& coverage);
     void Blend(int x, int y, engine::Color color, float coverage);
+    // A width × height grid of coverage values, each times `scale`, painted from (x, y).
+    template <class Value>
+    void BlendCoverage(const std::vector<Value>& coverage, int width, int height, int x, int y,
+                       engine::Color color, float scale);
 
     int width_;
     int height_;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "core/entity_type.h"
+
+namespace game {
+
+class Storage;
+
+// What one catch-up of time away brought: how long the game was away, how much of it was credited,
+// and the stock each entity gained, largest first.
+struct AwayCredit {
+    struct Gain {
+        EntityType type = EntityType::None;
+        std::int64_t amount = 0;
+        bool operator==(const Gain&) const = default;
+    };
+
+    double secondsAway = 0;
+    float secondsCredited = 0;
+    std::vector<Gain> gains;
+
+    // A return within a second brings at most a cycle that had just ended: nothing to tell.
+    static constexpr double kLeastSecondsToTell = 1;
+
+    bool IsWorthTelling() const { return !gains.empty() && secondsAway >= kLeastSecondsToTell; }
+    // The cap on credited time cut the time away short.
+    bool WasCapped() const { return secondsAway > static_cast<double>(secondsCredited); }
+};
+
+using StockCounts = std::map<EntityType, std::int32_t>;
+
+// Every live entity's stock, taken before a catch-up so that its gains can be told afterwards.
+StockCounts CountStock(const Storage& storage);
+// The stock gained since `before`, largest first (ties in the store's order).
+AwayCredit CreditSince(const StockCounts& before, const Storage& storage, double secondsAway,
+                       float secondsCredited);
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "persistence/away_credit.h"
+#include "platform/behaviour.h"
+#include "platform/scene_object.h"
+#include "platform/ui/graphic.h"
+
+namespace game {
+
+// The panel that greets a returning player with what the time away brought: how long they were away,
+// what each mine and line made, and, when the cap cut it short, how much time away counts at most.
+class AwaySummary : public engine::Behaviour {
+  public:
+    static constexpr std::size_t kShownGains = 5;
+
+    engine::SceneObject* panel = nullptr;
+    engine::TextLabel* awayText = nullptr;
+    engine::TextLabel* gainsText = nullptr;
+    engine::TextLabel* capText = nullptr;
+
+    // Shows what the start-up catch-up brought.
+    void OnStart() override;
+    // Shows the panel with the credit; a credit with nothing worth telling leaves the screen as it is.
+    void Show(const AwayCredit& credit);
+    void Close();
+
+    void VisitReferences(engine::ReferenceVisitor& visitor) override {
+        visitor(panel);
+        visitor(awayText);
+        visitor(gainsText);
+        visitor(capText);
+    }
+};
+
+}  // namespace game
