@@ -4,6 +4,7 @@ INDUSTRY_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
     xvfb xauth
+    emscripten chromium nodejs python3
 )
 
 ensure_packages() {

@@ -1,9 +1,6 @@
 #include "platform/sdl/text_cache.h"
 
-#include <algorithm>
 #include <array>
-#include <functional>
-#include <vector>
 
 #include "platform/log.h"
 
@@ -11,10 +8,6 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr int kMaxPixelSize = 512;
-constexpr std::uint64_t kStaleFrames = 120;
-constexpr std::uint64_t kSweepEvery = 60;
-constexpr std::size_t kMaxEntries = 1024;
 constexpr int kOpenSize = 32;
 
 bool IsFile(const std::filesystem::path& path) {
@@ -57,15 +50,12 @@ std::filesystem::path FindDefaultFont() {
     return {};
 }
 
-std::size_t TextCache::KeyHash::operator()(const Key& key) const {
-    std::size_t hash = std::hash<std::string>()(key.text);
-    for (const int part : {key.pixelSize, key.bold ? 1 : 0, static_cast<int>(key.align), key.wrapWidth}) {
-        hash ^= std::hash<int>()(part) + 0x9E3779B9u + (hash << 6) + (hash >> 2);
-    }
-    return hash;
-}
-
-TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontPath) : renderer_(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontPath)
+    : renderer_(renderer), cache_([](Rendered& rendered) {
+          if (rendered.texture != nullptr) {
+              SDL_DestroyTexture(rendered.texture);
+          }
+      }) {
     if (fontPath.empty() || (regular_ = TTF_OpenFont(fontPath.string().c_str(), kOpenSize)) == nullptr) {
         Log::Error("No font for text labels" +
                    (fontPath.empty() ? std::string() : " at " + fontPath.string()) +
@@ -80,9 +70,6 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontPa
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : entries_) {
-        Free(entry);
-    }
     if (bold_ != nullptr) {
         TTF_CloseFont(bold_);
     }
@@ -91,42 +78,16 @@ TextCache::~TextCache() {
     }
 }
 
-void TextCache::Free(Entry& entry) {
-    if (entry.rendered.texture != nullptr) {
-        SDL_DestroyTexture(entry.rendered.texture);
-        entry.rendered.texture = nullptr;
-    }
-}
-
-template <class Predicate>
-void TextCache::FreeWhere(Predicate stale) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (stale(it->second)) {
-            Free(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, bool bold, TextLabel::Align align,
                                    int wrapWidth) {
-    if (text.empty() || regular_ == nullptr || pixelSize <= 0) {
+    if (regular_ == nullptr) {
         return {};
     }
-    Key key{text, std::min(pixelSize, kMaxPixelSize), bold, align, std::max(0, wrapWidth)};
-    auto found = entries_.find(key);
-    if (found == entries_.end()) {
-        Rendered rendered = Render(key);
-        found = entries_.emplace(std::move(key), Entry{rendered, frame_}).first;
-    }
-    found->second.lastUsed = frame_;
-    return found->second.rendered;
+    return cache_.Get(text, pixelSize, bold, align, wrapWidth,
+                      [this](const TextKey& key) { return Render(key); });
 }
 
-TextCache::Rendered TextCache::Render(const Key& key) {
-    ++renderCount_;
+TextCache::Rendered TextCache::Render(const TextKey& key) {
     TTF_Font* font = key.bold && bold_ != nullptr ? bold_ : regular_;
     if (TTF_SetFontSize(font, key.pixelSize) != 0) {
         return {};
@@ -143,25 +104,6 @@ TextCache::Rendered TextCache::Render(const Key& key) {
         SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
     }
     return rendered;
-}
-
-void TextCache::EndFrame() {
-    ++frame_;
-    if (frame_ % kSweepEvery != 0 && entries_.size() <= kMaxEntries) {
-        return;
-    }
-    FreeWhere([&](const Entry& entry) { return frame_ - entry.lastUsed > kStaleFrames; });
-    if (entries_.size() <= kMaxEntries) {
-        return;
-    }
-    // Still over the ceiling: keep the most recently used.
-    std::vector<std::uint64_t> ages;
-    for (const auto& [key, entry] : entries_) {
-        ages.push_back(entry.lastUsed);
-    }
-    std::nth_element(ages.begin(), ages.end() - static_cast<std::ptrdiff_t>(kMaxEntries), ages.end());
-    const std::uint64_t keepFrom = *(ages.end() - static_cast<std::ptrdiff_t>(kMaxEntries));
-    FreeWhere([&](const Entry& entry) { return entry.lastUsed < keepFrom; });
 }
 
 }  // namespace engine::sdl

@@ -4,20 +4,16 @@
 //  [x] UTF-8 text in one font file: DejaVu Sans, looked for at start, or the one --font names
 //  [x] bold from the font's bold sibling file when there is one, else emboldened by SDL2_ttf
 //  [x] lines wrapped to a width and aligned left, centre or right; newlines kept
-//  [x] one render per distinct text, pixel size, weight, alignment and width: a label rewritten every
-//      frame with the same text only looks its texture up
-//  [x] textures unused for a couple of seconds are freed, and the cache has a ceiling
+//  [x] kept as RenderedTextCache keeps them (platform/draw/rendered_text_cache.h)
 //  [ ] rich text, outlines, shadows, font fallback for missing glyphs
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <unordered_map>
 
-#include "platform/ui/graphic.h"
+#include "platform/draw/rendered_text_cache.h"
 
 namespace engine::sdl {
 
@@ -42,39 +38,18 @@ class TextCache {
     // White text, to be tinted when drawn. wrapWidth <= 0 breaks lines only at newlines.
     Rendered Get(const std::string& text, int pixelSize, bool bold, TextLabel::Align align, int wrapWidth);
     // Called once a frame: ages the entries and frees the stale ones.
-    void EndFrame();
+    void EndFrame() { cache_.EndFrame(); }
 
-    std::size_t RenderCount() const { return renderCount_; }
-    std::size_t EntryCount() const { return entries_.size(); }
+    std::size_t RenderCount() const { return cache_.RenderCount(); }
+    std::size_t EntryCount() const { return cache_.EntryCount(); }
 
   private:
-    struct Key {
-        std::string text;
-        int pixelSize;
-        bool bold;
-        TextLabel::Align align;
-        int wrapWidth;
-        friend bool operator==(const Key&, const Key&) = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
-    struct Entry {
-        Rendered rendered;
-        std::uint64_t lastUsed = 0;
-    };
-
-    Rendered Render(const Key& key);
-    void Free(Entry& entry);
-    template <class Predicate>
-    void FreeWhere(Predicate stale);
+    Rendered Render(const TextKey& key);
 
     SDL_Renderer* renderer_;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;  // may be the regular font's file with the bold style
-    std::unordered_map<Key, Entry, KeyHash> entries_;
-    std::uint64_t frame_ = 0;
-    std::size_t renderCount_ = 0;
+    RenderedTextCache<Rendered> cache_;
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,304 @@
+// Plays the browser build in headless Chromium as a phone: a 390×844 screen at three device pixels a
+// point, touch only. By taps and a drag it plays the tutorial's first stages, reloads and finds the
+// money and the tutorial's flags back, leaves the page hidden and finds the time away credited, closes
+// the page and finds the quit saved, goes offline once the service worker is in and starts again, and
+// checks its screenshots. The save is read out of IndexedDB and checked by the desktop save_inspector.
+// Any console error fails the test.
+//
+//   node play_in_phone_browser.mjs --page BUILD_WEB_DIR --save-inspector PATH [--screenshots DIR]
+
+import {execFileSync, spawn} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import process from 'node:process';
+
+import puppeteer from 'puppeteer-core';
+
+import {decodePng} from './png.mjs';
+
+const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, word, i, all) => {
+    if (word.startsWith('--')) {
+        pairs.push([word.slice(2), all[i + 1]]);
+    }
+    return pairs;
+}, []));
+const pageDir = path.resolve(args.page ?? 'build-web');
+const saveInspector = path.resolve(args['save-inspector'] ?? 'build/save_inspector');
+const screenshotDir = args.screenshots ? path.resolve(args.screenshots) : null;
+
+const PHONE = {
+    viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+        'Chrome/124.0 Mobile Safari/537.36',
+};
+const DESIGN = {width: 1080, height: 1920};
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const failures = [];
+function check(condition, what) {
+    console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
+    if (!condition) {
+        failures.push(what);
+    }
+}
+
+// A plain static server, as web.sh serves the page, on a free port.
+async function serve(directory) {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', directory],
+                         {stdio: ['ignore', 'pipe', 'ignore']});
+    const port = await new Promise((resolve, reject) => {
+        server.stdout.on('data', (data) => {
+            const found = /port (\d+)/.exec(String(data));
+            if (found) {
+                resolve(Number(found[1]));
+            }
+        });
+        server.on('exit', () => reject(new Error('the static server did not start')));
+    });
+    return {server, url: `http://127.0.0.1:${port}/`};
+}
+
+function chromiumPath() {
+    for (const candidate of [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser']) {
+        if (candidate && fs.existsSync(candidate)) {
+            return candidate;
+        }
+    }
+    return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
+}
+
+async function launch(profile) {
+    const flags = ['--disable-gpu', '--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
+                   '--disable-component-update', '--disable-sync', '--disable-quic', `--user-data-dir=${profile}`];
+    if (process.getuid?.() === 0) {
+        flags.push('--no-sandbox');  // Chromium will not start as root with its sandbox
+    }
+    return puppeteer.launch({executablePath: chromiumPath(), headless: true, args: flags});
+}
+
+const consoleErrors = [];
+async function openPhonePage(browser, url) {
+    const page = await browser.newPage();
+    await page.emulate(PHONE);
+    page.on('console', (message) => {
+        if (message.type() === 'error') {
+            consoleErrors.push(message.text());
+        }
+    });
+    page.on('pageerror', (error) => consoleErrors.push(String(error)));
+    await page.goto(url, {waitUntil: 'load'});
+    await waitForFirstFrame(page);
+    return page;
+}
+
+async function waitForFirstFrame(page) {
+    await page.waitForFunction(() => window.industry && window.industry.firstFrameAt !== null, {timeout: 60000});
+}
+
+// A point in design units (y up from the bottom left) as a CSS point on the page, through the letterbox.
+async function designToPage(page, x, y) {
+    const box = await page.evaluate(() => {
+        const r = document.getElementById('canvas').getBoundingClientRect();
+        return {left: r.left, top: r.top, width: r.width, height: r.height};
+    });
+    const scale = Math.min(box.width / DESIGN.width, box.height / DESIGN.height);
+    return {
+        x: box.left + (box.width - DESIGN.width * scale) / 2 + x * scale,
+        y: box.top + (box.height - DESIGN.height * scale) / 2 + (DESIGN.height - y) * scale,
+    };
+}
+
+async function tap(page, x, y) {
+    const point = await designToPage(page, x, y);
+    await page.touchscreen.tap(point.x, point.y);
+    await sleep(250);  // a frame or more between the player's taps
+}
+
+async function swipe(page, from, to, seconds) {
+    const start = await designToPage(page, from.x, from.y);
+    const end = await designToPage(page, to.x, to.y);
+    await page.touchscreen.touchStart(start.x, start.y);
+    const steps = 10;
+    for (let i = 1; i <= steps; ++i) {
+        await sleep(seconds * 1000 / steps);
+        await page.touchscreen.touchMove(start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps);
+    }
+    await page.touchscreen.touchEnd();
+    await sleep(250);
+}
+
+// The save as IndexedDB holds it: what a reload or a closed tab keeps.
+async function storedSave(page) {
+    const bytes = await page.evaluate(() => new Promise((resolve, reject) => {
+        const open = indexedDB.open('/data');
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+            const database = open.result;
+            if (!database.objectStoreNames.contains('FILE_DATA')) {
+                database.close();
+                resolve(null);
+                return;
+            }
+            const read = database.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/UserData.dat');
+            read.onsuccess = () => {
+                database.close();
+                resolve(read.result ? Array.from(read.result.contents) : null);
+            };
+            read.onerror = () => reject(read.error);
+        };
+    }));
+    return bytes ? Buffer.from(bytes) : null;
+}
+
+// The stored save through the desktop save inspector, as JSON.
+let saveCount = 0;
+async function inspectedSave(page) {
+    const bytes = await storedSave(page);
+    if (!bytes) {
+        return null;
+    }
+    const file = path.join(workDir, `UserData-${++saveCount}.dat`);
+    fs.writeFileSync(file, bytes);
+    return JSON.parse(execFileSync(saveInspector, [file]).toString());
+}
+
+async function waitForSave(page, what, accept) {
+    for (let tries = 0; tries < 100; ++tries) {
+        const save = await inspectedSave(page);
+        if (save && accept(save)) {
+            return save;
+        }
+        await sleep(200);
+    }
+    check(false, what);
+    return null;
+}
+
+// Screenshots are of the phone's whole screen in device pixels; the letterbox bars stay black and the
+// game's area shows its dark panels, its green upgrade button and its copper.
+async function checkScreenshot(page, name) {
+    const png = await page.screenshot({type: 'png'});
+    if (screenshotDir) {
+        fs.mkdirSync(screenshotDir, {recursive: true});
+        fs.writeFileSync(path.join(screenshotDir, `${name}.png`), png);
+    }
+    const image = decodePng(png);
+    const expected = {width: PHONE.viewport.width * 3, height: PHONE.viewport.height * 3};
+    check(image.width === expected.width && image.height === expected.height,
+          `${name}: the screenshot is ${expected.width}×${expected.height} device pixels (${image.width}×${image.height})`);
+    const at = (x, y) => image.pixel(Math.floor(x), Math.floor(y));
+    const bar = at(image.width / 2, 2);
+    check(bar[0] < 8 && bar[1] < 8 && bar[2] < 8, `${name}: the letterbox bar above the game is black`);
+    let lit = 0;
+    let colours = new Set();
+    for (let y = image.height * 0.1; y < image.height * 0.9; y += 16) {
+        for (let x = 0; x < image.width; x += 16) {
+            const [r, g, b] = at(x, y);
+            lit += r + g + b > 30 ? 1 : 0;
+            colours.add(`${r >> 4},${g >> 4},${b >> 4}`);
+        }
+    }
+    check(lit > 1000, `${name}: the game's area is drawn (${lit} lit samples)`);
+    check(colours.size > 20, `${name}: the game's area has pictures and text, not one colour (${colours.size} colours)`);
+    return image;
+}
+
+function hasGreen(image) {
+    for (let y = 0; y < image.height; y += 8) {
+        for (let x = 0; x < image.width; x += 8) {
+            const [r, g, b] = image.pixel(x, y);
+            if (g > 90 && g > r * 1.3 && g > b * 1.2) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+const workDir = fs.mkdtempSync(path.join(os.tmpdir(), 'industry-web-'));
+const {server, url} = await serve(pageDir);
+const browser = await launch(path.join(workDir, 'profile'));
+try {
+    // A new player's first stages, by touch, on the times the tutorial gives them.
+    let page = await openPhonePage(browser, url);
+    const opened = await inspectedSave(page);
+    check(opened !== null && opened.learnStage0Finished === false, 'a new game is saved in IndexedDB at the start');
+    await checkScreenshot(page, 'splash');
+    await sleep(3000);                                     // the splash takes no taps for its first 2.5 s
+    const firstLook = await checkScreenshot(page, 'tutorial_tip');
+    check(hasGreen(firstLook), 'tutorial_tip: the upgrade button is green, as the player can afford it');
+    await tap(page, 890, 1519);                            // upgrade Copper
+    await tap(page, 270, 95);                              // the Market tab
+    await sleep(4500);                                     // the market's tip hides itself after 4 s
+    await tap(page, 540, 1582);                            // Copper's row
+    await swipe(page, {x: 560, y: 374}, {x: 700, y: 374}, 0.3);  // the slider's handle to its end
+    await checkScreenshot(page, 'market');
+    await tap(page, 865, 362);                             // sell Copper
+    await tap(page, 90, 95);                               // back to the ores
+    const played = await waitForSave(page, 'the tutorial\'s first stages are saved as finished',
+                                     (save) => save.learnStage0Finished && save.learnStage1Finished);
+    console.log(`after the first stages: ${played?.money} money, stages 0 and 1 finished`);
+    check(played !== null && played.money > 0 && played.entities.Copper.times >= 1,
+          'the upgrade and the sale are in the save');
+    await checkScreenshot(page, 'ore_list');
+
+    // A reload starts from the save: hiding the page then saves the same money and flags again.
+    await page.reload({waitUntil: 'load'});
+    await waitForFirstFrame(page);
+    await sleep(1000);
+    const other = await browser.newPage();
+    await other.bringToFront();
+    const hidden = await waitForSave(page, 'hiding the page stamps the save with the time it left',
+                                     (save) => save.dateTimeOfPause.ticks > 0);
+    check(hidden !== null && played !== null && Math.abs(hidden.money - played.money) < 1e-6 && hidden.learnStage1Finished &&
+          !hidden.learnStage2Finished, 'after the reload the money and the tutorial flags are back');
+
+    // Time away is credited when the page is shown again, and the stamp cleared.
+    await sleep(6000);
+    await page.bringToFront();
+    const back = await waitForSave(page, 'coming back clears the stamp', (save) => save.dateTimeOfPause.ticks === 0);
+    const minedBefore = hidden?.entities.Copper.currentCount ?? 0;
+    const minedAfter = back?.entities.Copper.currentCount ?? minedBefore;
+    console.log(`copper: ${minedBefore} when hidden, ${minedAfter} when back after about 6 s away`);
+    check(minedAfter > minedBefore, 'the time away is credited to the copper mine');
+
+    // Closing the page is the quit: it stamps and saves. The save is read from a page of the same site
+    // that does not start the game.
+    const beforeQuit = await inspectedSave(page);
+    await page.close({runBeforeUnload: true});
+    await other.goto(url + 'manifest.webmanifest');
+    const quit = await waitForSave(other, 'closing the page stamps and saves the game',
+                                   (save) => save.dateTimeOfPause.ticks > 0);
+    check(quit !== null && quit.money === beforeQuit?.money, 'the quit keeps the money');
+    await other.close();
+    page = await openPhonePage(browser, url);
+
+    // Offline: once the service worker holds the files, the game starts without a network.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload({waitUntil: 'load'});  // the worker now controls the page
+    await waitForFirstFrame(page);
+    check(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the service worker controls the page');
+    await page.setOfflineMode(true);
+    await page.reload({waitUntil: 'load'});
+    await waitForFirstFrame(page);
+    const offline = await inspectedSave(page);
+    check(offline !== null && offline.learnStage1Finished, 'offline, the game starts again from its save');
+    await checkScreenshot(page, 'offline');
+    await page.setOfflineMode(false);
+
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    check(manifest.display === 'standalone' && manifest.orientation === 'portrait' &&
+          manifest.icons.some((icon) => icon.sizes === '512x512'), 'the manifest makes it installable in portrait');
+} finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(workDir, {recursive: true, force: true});
+}
+
+check(consoleErrors.length === 0, `no console errors${consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''}`);
+if (failures.length > 0) {
+    console.log(`${failures.length} check(s) failed`);
+    process.exit(1);
+}
+console.log('the browser build plays on a phone');
