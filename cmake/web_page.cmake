@@ -17,3 +17,8 @@ string(SUBSTRING ${version} 0 16 version)
 file(READ ${SHELL}/sw.js worker)
 string(REPLACE "@CACHE_VERSION@" ${version} worker "${worker}")
 file(WRITE ${OUT}/sw.js "${worker}")
+
+# The widget demo in the same page, for the figures.
+file(READ ${SHELL}/index.html page)
+string(REPLACE "industry.js" "web_demo.js" page "${page}")
+file(WRITE ${OUT}/demo.html "${page}")

@@ -7,14 +7,14 @@
 //
 //   node play_in_phone_browser.mjs --page BUILD_WEB_DIR --save-inspector PATH [--screenshots DIR]
 
-import {execFileSync, spawn} from 'node:child_process';
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import process from 'node:process';
 
-import puppeteer from 'puppeteer-core';
-
+import {launch, openPhonePage, PHONE, readStoredFile, SAVE_KEY, serve, sleep, swipe, tap,
+        waitForFirstFrame} from './phone_browser.mjs';
 import {decodePng} from './png.mjs';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, word, i, all) => {
@@ -27,14 +27,6 @@ const pageDir = path.resolve(args.page ?? 'build-web');
 const saveInspector = path.resolve(args['save-inspector'] ?? 'build/save_inspector');
 const screenshotDir = args.screenshots ? path.resolve(args.screenshots) : null;
 
-const PHONE = {
-    viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
-        'Chrome/124.0 Mobile Safari/537.36',
-};
-const DESIGN = {width: 1080, height: 1920};
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const failures = [];
 function check(condition, what) {
     console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
@@ -43,118 +35,13 @@ function check(condition, what) {
     }
 }
 
-// A plain static server, as web.sh serves the page, on a free port.
-async function serve(directory) {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', directory],
-                         {stdio: ['ignore', 'pipe', 'ignore']});
-    const port = await new Promise((resolve, reject) => {
-        server.stdout.on('data', (data) => {
-            const found = /port (\d+)/.exec(String(data));
-            if (found) {
-                resolve(Number(found[1]));
-            }
-        });
-        server.on('exit', () => reject(new Error('the static server did not start')));
-    });
-    return {server, url: `http://127.0.0.1:${port}/`};
-}
-
-function chromiumPath() {
-    for (const candidate of [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser']) {
-        if (candidate && fs.existsSync(candidate)) {
-            return candidate;
-        }
-    }
-    return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
-}
-
-async function launch(profile) {
-    const flags = ['--disable-gpu', '--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
-                   '--disable-component-update', '--disable-sync', '--disable-quic', `--user-data-dir=${profile}`];
-    if (process.getuid?.() === 0) {
-        flags.push('--no-sandbox');  // Chromium will not start as root with its sandbox
-    }
-    return puppeteer.launch({executablePath: chromiumPath(), headless: true, args: flags});
-}
-
 const consoleErrors = [];
-async function openPhonePage(browser, url) {
-    const page = await browser.newPage();
-    await page.emulate(PHONE);
-    page.on('console', (message) => {
-        if (message.type() === 'error') {
-            consoleErrors.push(message.text());
-        }
-    });
-    page.on('pageerror', (error) => consoleErrors.push(String(error)));
-    await page.goto(url, {waitUntil: 'load'});
-    await waitForFirstFrame(page);
-    return page;
-}
-
-async function waitForFirstFrame(page) {
-    await page.waitForFunction(() => window.industry && window.industry.firstFrameAt !== null, {timeout: 60000});
-}
-
-// A point in design units (y up from the bottom left) as a CSS point on the page, through the letterbox.
-async function designToPage(page, x, y) {
-    const box = await page.evaluate(() => {
-        const r = document.getElementById('canvas').getBoundingClientRect();
-        return {left: r.left, top: r.top, width: r.width, height: r.height};
-    });
-    const scale = Math.min(box.width / DESIGN.width, box.height / DESIGN.height);
-    return {
-        x: box.left + (box.width - DESIGN.width * scale) / 2 + x * scale,
-        y: box.top + (box.height - DESIGN.height * scale) / 2 + (DESIGN.height - y) * scale,
-    };
-}
-
-async function tap(page, x, y) {
-    const point = await designToPage(page, x, y);
-    await page.touchscreen.tap(point.x, point.y);
-    await sleep(250);  // a frame or more between the player's taps
-}
-
-async function swipe(page, from, to, seconds) {
-    const start = await designToPage(page, from.x, from.y);
-    const end = await designToPage(page, to.x, to.y);
-    await page.touchscreen.touchStart(start.x, start.y);
-    const steps = 10;
-    for (let i = 1; i <= steps; ++i) {
-        await sleep(seconds * 1000 / steps);
-        await page.touchscreen.touchMove(start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps);
-    }
-    await page.touchscreen.touchEnd();
-    await sleep(250);
-}
-
-// The save as IndexedDB holds it: what a reload or a closed tab keeps.
-async function storedSave(page) {
-    const bytes = await page.evaluate(() => new Promise((resolve, reject) => {
-        const open = indexedDB.open('/data');
-        open.onerror = () => reject(open.error);
-        open.onsuccess = () => {
-            const database = open.result;
-            if (!database.objectStoreNames.contains('FILE_DATA')) {
-                database.close();
-                resolve(null);
-                return;
-            }
-            const read = database.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/UserData.dat');
-            read.onsuccess = () => {
-                database.close();
-                resolve(read.result ? Array.from(read.result.contents) : null);
-            };
-            read.onerror = () => reject(read.error);
-        };
-    }));
-    return bytes ? Buffer.from(bytes) : null;
-}
+const noteError = (text) => consoleErrors.push(text);
 
 // The stored save through the desktop save inspector, as JSON.
 let saveCount = 0;
 async function inspectedSave(page) {
-    const bytes = await storedSave(page);
+    const bytes = await readStoredFile(page, SAVE_KEY);
     if (!bytes) {
         return null;
     }
@@ -221,7 +108,7 @@ const {server, url} = await serve(pageDir);
 const browser = await launch(path.join(workDir, 'profile'));
 try {
     // A new player's first stages, by touch, on the times the tutorial gives them.
-    let page = await openPhonePage(browser, url);
+    let page = await openPhonePage(browser, url, noteError);
     const opened = await inspectedSave(page);
     check(opened !== null && opened.learnStage0Finished === false, 'a new game is saved in IndexedDB at the start');
     await checkScreenshot(page, 'splash');
@@ -229,6 +116,8 @@ try {
     const firstLook = await checkScreenshot(page, 'tutorial_tip');
     check(hasGreen(firstLook), 'tutorial_tip: the upgrade button is green, as the player can afford it');
     await tap(page, 890, 1519);                            // upgrade Copper
+    check(await page.evaluate(() => Module.audioContext !== null && Module.audioContext.state === 'running'),
+          'the first touch starts the page\'s audio');
     await tap(page, 270, 95);                              // the Market tab
     await sleep(4500);                                     // the market's tip hides itself after 4 s
     await tap(page, 540, 1582);                            // Copper's row
@@ -272,7 +161,7 @@ try {
                                    (save) => save.dateTimeOfPause.ticks > 0);
     check(quit !== null && quit.money === beforeQuit?.money, 'the quit keeps the money');
     await other.close();
-    page = await openPhonePage(browser, url);
+    page = await openPhonePage(browser, url, noteError);
 
     // Offline: once the service worker holds the files, the game starts without a network.
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -286,6 +175,20 @@ try {
     check(offline !== null && offline.learnStage1Finished, 'offline, the game starts again from its save');
     await checkScreenshot(page, 'offline');
     await page.setOfflineMode(false);
+
+    // Where the browser keeps nothing (storage refused), the page says so and the game plays on.
+    const refused = await browser.newPage();
+    await refused.emulate(PHONE);
+    await refused.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
+    refused.on('pageerror', (error) => consoleErrors.push(String(error)));
+    await refused.goto(url, {waitUntil: 'load'});
+    await waitForFirstFrame(refused);
+    check(await refused.evaluate(() => getComputedStyle(document.getElementById('notice')).display !== 'none' &&
+                                       /no storage/.test(document.getElementById('notice').textContent)),
+          'without storage the page says that progress is not kept');
+    await sleep(3000);
+    await checkScreenshot(refused, 'without_storage');
+    await refused.close();
 
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     check(manifest.display === 'standalone' && manifest.orientation === 'portrait' &&
