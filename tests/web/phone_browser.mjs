@@ -101,6 +101,28 @@ export async function swipe(page, from, to, seconds) {
     await sleep(250);
 }
 
+// Two fingers about a point, gap apart along x, spread (or closed) to toGap; puppeteer's touchscreen has
+// one finger, so the touches go to the DevTools protocol.
+export async function pinch(page, centre, gap, toGap, seconds) {
+    const a = await designToPage(page, centre.x - gap / 2, centre.y);
+    const b = await designToPage(page, centre.x + gap / 2, centre.y);
+    const c = await designToPage(page, centre.x, centre.y);
+    const half = (b.x - a.x) / 2;
+    const grown = half * toGap / gap;
+    const touches = (h) => [{x: c.x - h, y: c.y, id: 1}, {x: c.x + h, y: c.y, id: 2}];
+    const session = await page.createCDPSession();
+    await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: touches(half)});
+    const steps = 12;
+    for (let i = 1; i <= steps; ++i) {
+        await sleep(seconds * 1000 / steps);
+        await session.send('Input.dispatchTouchEvent',
+                           {type: 'touchMove', touchPoints: touches(half + (grown - half) * i / steps)});
+    }
+    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await session.detach();
+    await sleep(250);
+}
+
 // IndexedDB as the game's data folder keeps it (Emscripten's IDBFS): one entry per file path.
 export const SAVE_KEY = '/data/UserData.dat';
 

@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import process from 'node:process';
 
-import {launch, openPhonePage, PHONE, readStoredFile, SAVE_KEY, serve, sleep, swipe, tap,
+import {launch, openPhonePage, PHONE, pinch, readStoredFile, SAVE_KEY, serve, sleep, swipe, tap,
         waitForFirstFrame} from './phone_browser.mjs';
 import {decodePng} from './png.mjs';
 
@@ -189,6 +189,21 @@ try {
     await sleep(3000);
     await checkScreenshot(refused, 'without_storage');
     await refused.close();
+
+    // Two fingers pinch and one taps in the widget demo built the same way, which reports what it got
+    // when its page goes.
+    const demo = await openPhonePage(browser, url + 'demo.html', noteError);
+    await tap(demo, 290, 1690);                            // "Tap me"
+    await pinch(demo, {x: 540, y: 180}, 200, 500, 0.5);    // spread over the zoom area
+    const report = await demo.evaluate(() => {
+        window.dispatchEvent(new PageTransitionEvent('pagehide', {persisted: false}));
+        return JSON.parse(new TextDecoder().decode(Module.FS.readFile('/data/widget_demo_report.json')));
+    });
+    check(report.button.clicks === 1, 'a tap presses the demo\'s button once');
+    check(report.pinch.twoFingerPresses >= 1 && report.pinch.scale > 1.5,
+          `two fingers spread zoom the demo's map in (x${report.pinch.scale.toFixed(2)})`);
+    check(report.quitCount === 1, 'the page going is the demo\'s quit');
+    await demo.close();
 
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     check(manifest.display === 'standalone' && manifest.orientation === 'portrait' &&
