@@ -47,23 +47,24 @@ function transfer(files) {
 }
 
 // A fresh profile each time: nothing cached, no service worker, as a first visit.
-async function firstFrame(browser, url) {
+async function visit(browser, url) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.emulate(PHONE);
     await page.goto(url, {waitUntil: 'load'});
     await waitForFirstFrame(page);
+    return {context, page};
+}
+
+async function firstFrame(browser, url) {
+    const {context, page} = await visit(browser, url);
     const at = await page.evaluate(() => window.industry.firstFrameAt);
     await context.close();
     return at;
 }
 
 async function frameWork(browser, url) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.emulate(PHONE);
-    await page.goto(url, {waitUntil: 'load'});
-    await waitForFirstFrame(page);
+    const {context, page} = await visit(browser, url);
     await sleep(3000);  // past the game's splash
     await page.evaluate(() => { window.industry.frameWork = []; });
     await sleep(seconds * 1000);

@@ -65,6 +65,25 @@ void PointerFeed::EndHover() {
     hovered_.Reset();
 }
 
+void PointerFeed::Finger(FingerKey key, Phase phase, Vec2 position) {
+    const int id = FingerId(key, phase == Phase::Down);
+    if (id < 0) {
+        return;
+    }
+    switch (phase) {
+        case Phase::Down:
+            Press(id, position);
+            break;
+        case Phase::Move:
+            Move(id, position);
+            break;
+        case Phase::Up:
+            Release(id, position);
+            fingers_.erase(key);
+            break;
+    }
+}
+
 int PointerFeed::FingerId(FingerKey key, bool assign) {
     if (auto found = fingers_.find(key); found != fingers_.end()) {
         return found->second;

@@ -30,12 +30,14 @@ class PointerFeed {
     void Hover(Vec2 position);
     void EndHover();
 
-    // The engine's finger id for a backend's finger, or -1; a new finger gets the lowest free number
-    // above the mouse's when assign is set, so ids stay small and are reused.
-    int FingerId(FingerKey key, bool assign);
-    void ForgetFinger(FingerKey key) { fingers_.erase(key); }
+    enum class Phase { Down, Move, Up };
+    // A backend's finger by its own name: a new one gets the lowest free id above the mouse's, so ids
+    // stay small and are reused; a finger the feed does not know is ignored until it comes down.
+    void Finger(FingerKey key, Phase phase, Vec2 position);
 
   private:
+    int FingerId(FingerKey key, bool assign);
+
     Engine& engine_;
     std::map<FingerKey, int> fingers_;
     std::map<int, Vec2> held_;  // engine finger id → last position

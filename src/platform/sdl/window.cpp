@@ -246,21 +246,13 @@ void WindowInput::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const PointerFeed::FingerKey key{event.tfinger.touchId, event.tfinger.fingerId};
-            const int id = pointers_.FingerId(key, event.type == SDL_FINGERDOWN);
-            if (id < 0) {
-                break;
-            }
             const Vec2 position =
                 PointToDesign({event.tfinger.x * windowPoints_.x, event.tfinger.y * windowPoints_.y});
-            if (event.type == SDL_FINGERDOWN) {
-                pointers_.Press(id, position);
-            } else if (event.type == SDL_FINGERMOTION) {
-                pointers_.Move(id, position);
-            } else {
-                pointers_.Release(id, position);
-                pointers_.ForgetFinger(key);
-            }
+            pointers_.Finger({event.tfinger.touchId, event.tfinger.fingerId},
+                             event.type == SDL_FINGERDOWN     ? PointerFeed::Phase::Down
+                             : event.type == SDL_FINGERMOTION ? PointerFeed::Phase::Move
+                                                              : PointerFeed::Phase::Up,
+                             position);
             break;
         }
         case SDL_WINDOWEVENT:

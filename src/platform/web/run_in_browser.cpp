@@ -19,7 +19,9 @@ namespace {
 
 constexpr float kMaxFrameTime = 0.1f;  // a stall is not played back as one long frame
 
+// What the page reports, numbered as PointerFeed::Phase for the first three.
 enum PointerKind { kDown = 0, kMove = 1, kUp = 2, kCancel = 3, kHover = 4 };
+static_assert(static_cast<int>(PointerFeed::Phase::Up) == kUp);
 
 class BrowserGame {
   public:
@@ -38,30 +40,20 @@ class BrowserGame {
             return;
         }
         const Vec2 position = viewport_.ToDesign(pixel);
-        const PointerFeed::FingerKey key{0, pointer};
-        const int id = mouse ? PointerFeed::kMouseFinger : pointers_.FingerId(key, kind == kDown);
-        if (id < 0) {
+        if (kind == kCancel) {
+            pointers_.ReleaseAll();
+        } else if (kind == kHover) {
+            pointers_.Hover(position);
+        } else if (kind < kDown || kind > kUp) {
             return;
-        }
-        switch (kind) {
-            case kDown:
-                pointers_.Press(id, position);
-                break;
-            case kMove:
-                pointers_.Move(id, position);
-                break;
-            case kUp:
-                pointers_.Release(id, position);
-                pointers_.ForgetFinger(key);
-                break;
-            case kCancel:
-                pointers_.ReleaseAll();
-                break;
-            case kHover:
-                pointers_.Hover(position);
-                break;
-            default:
-                break;
+        } else if (!mouse) {
+            pointers_.Finger({0, pointer}, static_cast<PointerFeed::Phase>(kind), position);
+        } else if (kind == kDown) {
+            pointers_.Press(PointerFeed::kMouseFinger, position);
+        } else if (kind == kMove) {
+            pointers_.Move(PointerFeed::kMouseFinger, position);
+        } else {
+            pointers_.Release(PointerFeed::kMouseFinger, position);
         }
     }
 
