@@ -111,6 +111,11 @@ try {
     let page = await openPhonePage(browser, url, noteError);
     const opened = await inspectedSave(page);
     check(opened !== null && opened.learnStage0Finished === false, 'a new game is saved in IndexedDB at the start');
+    check(await page.evaluate(() => { const c = document.getElementById('canvas'); return c.width === 1170 && c.height === 2532; }),
+          'the canvas has one pixel per device pixel, sharp on a dense screen');
+    check(await page.evaluate(() => document.querySelector('meta[name=viewport]').content.includes('user-scalable=no') &&
+                                    getComputedStyle(document.getElementById('canvas')).touchAction === 'none'),
+          'the browser neither zooms nor scrolls on a double tap or a pinch');
     await checkScreenshot(page, 'splash');
     await sleep(3000);                                     // the splash takes no taps for its first 2.5 s
     const firstLook = await checkScreenshot(page, 'tutorial_tip');
