@@ -11,13 +11,14 @@ import path from 'node:path';
 import process from 'node:process';
 import {fileURLToPath} from 'node:url';
 
-import {launch, openPhonePage, SAVE_KEY, serve, sleep, swipe, tap, writeStoredFile} from '../tests/web/phone_browser.mjs';
+import {launch, openPhonePage, SAVE_KEY, serve, swipe, tap, waitForGameTime,
+        writeStoredFile} from '../tests/web/phone_browser.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const saveMaker = path.resolve(process.argv[process.argv.indexOf('--save-maker') + 1]);
 const out = path.join(root, 'docs/screenshots/web');
 
-// name, the game it starts from, and the seconds it runs before the picture is taken
+// name, the game it starts from, and the game's seconds before the picture is taken
 const shots = [
     ['tutorial_tip', 'new', 3.2], ['ore_list', 'prepared', 3.5], ['market', 'prepared', 4.6],
     ['item_selection', 'prepared', 4.0], ['alloy_section', 'prepared', 7.0], ['invention_map', 'prepared', 4.0],
@@ -47,9 +48,8 @@ try {
             await site.close();
         }
         const page = await openPhonePage(context, url, (text) => console.error(`${name}: ${text}`));
-        const started = Date.now();
         for (const gesture of gestures(name)) {
-            await sleep(Math.max(0, gesture.time * 1000 - (Date.now() - started)));
+            await waitForGameTime(page, gesture.time);
             const [x, y, toX, toY, duration] = gesture.numbers;
             if (gesture.kind === 'tap' || gesture.kind === 'touch') {
                 await tap(page, x, y);
@@ -57,7 +57,7 @@ try {
                 await swipe(page, {x, y}, {x: toX, y: toY}, duration);
             }
         }
-        await sleep(Math.max(0, seconds * 1000 - (Date.now() - started)));
+        await waitForGameTime(page, seconds);
         await page.screenshot({path: path.join(out, `${name}.png`)});
         console.log(`== ${name}`);
         await context.close();

@@ -54,6 +54,13 @@ export async function waitForFirstFrame(page) {
     await page.waitForFunction(() => window.industry && window.industry.firstFrameAt !== null, {timeout: 60000});
 }
 
+// Waits until the game has stepped this many seconds since the page opened: a slow machine's frames
+// are capped at a tenth of a second each, so the game's clock can fall behind the wall's.
+export async function waitForGameTime(page, seconds) {
+    await page.waitForFunction((seconds) => window.industry.gameTime >= seconds, {timeout: 120000, polling: 50},
+                               seconds);
+}
+
 // A new phone page at url, once the game has drawn its first frame; onError hears console errors.
 export async function openPhonePage(target, url, onError = () => {}) {
     const page = await target.newPage();
@@ -70,7 +77,7 @@ export async function openPhonePage(target, url, onError = () => {}) {
 }
 
 // A point in design units (y up from the bottom left) as a CSS point on the page, through the letterbox.
-async function designToPage(page, x, y) {
+export async function designToPage(page, x, y) {
     const box = await page.evaluate(() => {
         const r = document.getElementById('canvas').getBoundingClientRect();
         return {left: r.left, top: r.top, width: r.width, height: r.height};

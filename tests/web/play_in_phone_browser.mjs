@@ -13,8 +13,8 @@ import os from 'node:os';
 import path from 'node:path';
 import process from 'node:process';
 
-import {launch, openPhonePage, PHONE, pinch, readStoredFile, SAVE_KEY, serve, sleep, swipe, tap,
-        waitForFirstFrame} from './phone_browser.mjs';
+import {designToPage, launch, openPhonePage, PHONE, pinch, readStoredFile, SAVE_KEY, serve, sleep, swipe, tap,
+        waitForFirstFrame, waitForGameTime} from './phone_browser.mjs';
 import {decodePng} from './png.mjs';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, word, i, all) => {
@@ -117,14 +117,15 @@ try {
                                     getComputedStyle(document.getElementById('canvas')).touchAction === 'none'),
           'the browser neither zooms nor scrolls on a double tap or a pinch');
     await checkScreenshot(page, 'splash');
-    await sleep(3000);                                     // the splash takes no taps for its first 2.5 s
+    await waitForGameTime(page, 3);                        // the splash takes no taps for its first 2.5 s
     const firstLook = await checkScreenshot(page, 'tutorial_tip');
     check(hasGreen(firstLook), 'tutorial_tip: the upgrade button is green, as the player can afford it');
     await tap(page, 890, 1519);                            // upgrade Copper
     check(await page.evaluate(() => Module.audioContext !== null && Module.audioContext.state === 'running'),
           'the first touch starts the page\'s audio');
     await tap(page, 270, 95);                              // the Market tab
-    await sleep(4500);                                     // the market's tip hides itself after 4 s
+    const marketOpened = await page.evaluate(() => window.industry.gameTime);
+    await waitForGameTime(page, marketOpened + 4.5);       // the market's tip hides itself after 4 s
     await tap(page, 540, 1582);                            // Copper's row
     await swipe(page, {x: 560, y: 374}, {x: 700, y: 374}, 0.3);  // the slider's handle to its end
     await checkScreenshot(page, 'market');
@@ -148,8 +149,11 @@ try {
     check(hidden !== null && played !== null && Math.abs(hidden.money - played.money) < 1e-6 && hidden.learnStage1Finished &&
           !hidden.learnStage2Finished, 'after the reload the money and the tutorial flags are back');
 
-    // Time away is credited when the page is shown again, and the stamp cleared.
+    // Time away is credited when the page is shown again, and the stamp cleared; nothing ran meanwhile.
+    const framesWhenHidden = await page.evaluate(() => window.industry.frameWork.length);
     await sleep(6000);
+    check(await page.evaluate(() => window.industry.frameWork.length) === framesWhenHidden,
+          'no frame runs while the page is hidden');
     await page.bringToFront();
     const back = await waitForSave(page, 'coming back clears the stamp', (save) => save.dateTimeOfPause.ticks === 0);
     const minedBefore = hidden?.entities.Copper.currentCount ?? 0;
@@ -191,7 +195,7 @@ try {
     check(await refused.evaluate(() => getComputedStyle(document.getElementById('notice')).display !== 'none' &&
                                        /no storage/.test(document.getElementById('notice').textContent)),
           'without storage the page says that progress is not kept');
-    await sleep(3000);
+    await waitForGameTime(refused, 3);
     await checkScreenshot(refused, 'without_storage');
     await refused.close();
 
@@ -200,11 +204,14 @@ try {
     const demo = await openPhonePage(browser, url + 'demo.html', noteError);
     await tap(demo, 290, 1690);                            // "Tap me"
     await pinch(demo, {x: 540, y: 180}, 200, 500, 0.5);    // spread over the zoom area
+    const button = await designToPage(demo, 290, 1690);
+    await demo.mouse.click(button.x, button.y);          // a desktop browser's mouse presses it too
+    await sleep(250);
     const report = await demo.evaluate(() => {
         window.dispatchEvent(new PageTransitionEvent('pagehide', {persisted: false}));
         return JSON.parse(new TextDecoder().decode(Module.FS.readFile('/data/widget_demo_report.json')));
     });
-    check(report.button.clicks === 1, 'a tap presses the demo\'s button once');
+    check(report.button.clicks === 2, 'a tap and a mouse click press the demo\'s button once each');
     check(report.pinch.twoFingerPresses >= 1 && report.pinch.scale > 1.5,
           `two fingers spread zoom the demo's map in (x${report.pinch.scale.toFixed(2)})`);
     check(report.quitCount === 1, 'the page going is the demo\'s quit');

@@ -25,6 +25,6 @@ void industry_storage_mount(const char* folder, void (*ready)(int persistent));
 void industry_storage_sync();
 int industry_storage_busy();
 
-// Tells the page a frame was drawn and how long its step and drawing took.
-void industry_frame_drawn(double workMilliseconds);
+// Tells the page a frame was drawn, the game time it stepped and how long its step and drawing took.
+void industry_frame_drawn(double stepSeconds, double workMilliseconds);
 }

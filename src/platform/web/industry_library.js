@@ -326,7 +326,7 @@ mergeInto(LibraryManager.library, {
         HEAP32[(size >> 2) + 1] = canvas.height;
     },
 
-    industry_frame_drawn: function(workMilliseconds) {
-        Module['frameDrawn'](workMilliseconds);
+    industry_frame_drawn: function(stepSeconds, workMilliseconds) {
+        Module['frameDrawn'](stepSeconds, workMilliseconds);
     },
 });

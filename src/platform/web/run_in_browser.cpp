@@ -101,7 +101,7 @@ class BrowserGame {
         const double workStart = emscripten_get_now();
         engine_.Step(deltaTime);
         renderer_.Draw(engine_.GetScene(), viewport_);
-        industry_frame_drawn(emscripten_get_now() - workStart);
+        industry_frame_drawn(deltaTime, emscripten_get_now() - workStart);
         return true;
     }
 

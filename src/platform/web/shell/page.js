@@ -6,7 +6,7 @@ const canvas = document.getElementById('canvas');
 const notice = document.getElementById('notice');
 
 // What the browser test and the figures read.
-window.industry = {firstFrameAt: null, frameWork: [], storageRefused: null};
+window.industry = {firstFrameAt: null, gameTime: 0, frameWork: [], storageRefused: null};
 
 function showNotice(text) {
     notice.textContent = text;
@@ -25,10 +25,11 @@ var Module = {
         window.industry.storageRefused = reason;
         showNotice('This browser keeps no storage for the game here: progress is lost when the page closes.');
     },
-    frameDrawn: function(workMilliseconds) {
+    frameDrawn: function(stepSeconds, workMilliseconds) {
         if (window.industry.firstFrameAt === null) {
             window.industry.firstFrameAt = performance.now();
         }
+        window.industry.gameTime += stepSeconds;
         window.industry.frameWork.push(workMilliseconds);
         if (window.industry.frameWork.length > 10000) {
             window.industry.frameWork.splice(0, 5000);
