@@ -5,6 +5,7 @@ INDUSTRY_PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core desktop-file-utils
     libstb-dev fonts-material-design-icons-iconfont
     xvfb xauth locales
+    emscripten chromium nodejs python3
 )
 
 # The number formatting test runs under a comma-decimal locale, to show the game ignores it.

@@ -7,6 +7,8 @@
 #include <future>
 #include <string>
 
+#include "platform/run_aside.h"
+
 namespace game {
 
 namespace {
@@ -285,7 +287,7 @@ std::vector<engine::AudioClipRef> SynthesizeMusicTracks(int count, int sampleRat
     // Each track on a thread of its own: they share nothing, and together they are most of a start.
     std::vector<std::future<engine::AudioClipRef>> making;
     for (int i = 0; i < count; ++i) {
-        making.push_back(std::async(std::launch::async, Music, i, sampleRate));
+        making.push_back(engine::RunAside([i, sampleRate] { return Music(i, sampleRate); }));
     }
     std::vector<engine::AudioClipRef> tracks;
     for (auto& track : making) {

@@ -1,5 +1,6 @@
 #include "scene/scene_preparation.h"
 
+#include "platform/run_aside.h"
 #include "scene/art/control_art.h"
 #include "scene/art/entity_art.h"
 #include "scene/sound_bank.h"
@@ -7,8 +8,8 @@
 namespace game {
 
 std::future<void> PrepareGameScene(const GameContent& content) {
-    return std::async(std::launch::async, [&catalogue = content.catalogue] {
-        auto sounds = std::async(std::launch::async, [] { GameSounds(); });
+    return engine::RunAside([&catalogue = content.catalogue] {
+        auto sounds = engine::RunAside([] { GameSounds(); });
         art::Controls();
         for (const EntityTemplateData& entity : catalogue.entities) {
             art::EntityPicture(entity.entityType, entity.kind);

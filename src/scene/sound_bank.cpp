@@ -1,14 +1,13 @@
 #include "scene/sound_bank.h"
 
-#include <future>
-
 #include "audio/clip_synth.h"
+#include "platform/run_aside.h"
 
 namespace game {
 
 const SoundBank& GameSounds() {
     static const SoundBank bank = [] {
-        auto interface = std::async(std::launch::async, [] { return SynthesizeInterfaceSounds(); });
+        auto interface = engine::RunAside([] { return SynthesizeInterfaceSounds(); });
         std::vector<engine::AudioClipRef> music = SynthesizeMusicTracks();
         return SoundBank{interface.get(), std::move(music)};
     }();

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/draw/viewport.h"
 #include "platform/math.h"
-#include "platform/sdl/viewport.h"
 
 namespace testing_support {
 
@@ -28,9 +28,9 @@ class SoftwareTarget {
     SoftwareTarget& operator=(const SoftwareTarget&) = delete;
 
     SDL_Renderer* Renderer() const { return renderer_; }
-    engine::sdl::Viewport Fit(engine::Vec2 design) const {
-        return engine::sdl::Viewport::Fit(design,
-                                          {static_cast<float>(surface_->w), static_cast<float>(surface_->h)});
+    engine::Viewport Fit(engine::Vec2 design) const {
+        return engine::Viewport::Fit(design,
+                                     {static_cast<float>(surface_->w), static_cast<float>(surface_->h)});
     }
     // The colour at a pixel as r, g, b.
     std::array<int, 3> At(int x, int y) const {

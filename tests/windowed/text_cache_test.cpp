@@ -17,52 +17,52 @@ struct TextCacheTest : testing::Test {
 
 TEST_F(TextCacheTest, RendersEachDistinctLookOnce) {
     ASSERT_TRUE(cache.HasFont()) << "fonts-dejavu-core is installed by scripts/deps.sh";
-    const auto first = cache.Get("Sell", 32, false, Align::Center, 0);
+    const auto first = cache.Get("Sell", 32, false, Align::Center, {0});
     ASSERT_NE(first.texture, nullptr);
     EXPECT_GT(first.width, 0);
-    EXPECT_EQ(cache.Get("Sell", 32, false, Align::Center, 0).texture, first.texture);
-    const auto bold = cache.Get("Sell", 32, true, Align::Center, 0);
-    const auto larger = cache.Get("Sell", 48, false, Align::Center, 0);
-    cache.Get("Sell", 32, false, Align::Left, 0);
-    const auto narrow = cache.Get("Sell all", 32, false, Align::Center, 40);
+    EXPECT_EQ(cache.Get("Sell", 32, false, Align::Center, {0}).texture, first.texture);
+    const auto bold = cache.Get("Sell", 32, true, Align::Center, {0});
+    const auto larger = cache.Get("Sell", 48, false, Align::Center, {0});
+    cache.Get("Sell", 32, false, Align::Left, {0});
+    const auto narrow = cache.Get("Sell all", 32, false, Align::Center, {40});
     EXPECT_EQ(cache.RenderCount(), 5u);
     EXPECT_GT(bold.width, first.width);
     EXPECT_GT(larger.height, first.height);
     EXPECT_GT(narrow.height, first.height) << "wrapped onto two lines";
-    EXPECT_EQ(cache.Get("", 32, false, Align::Center, 0).texture, nullptr);
+    EXPECT_EQ(cache.Get("", 32, false, Align::Center, {0}).texture, nullptr);
     EXPECT_EQ(cache.RenderCount(), 5u);
 }
 
 TEST_F(TextCacheTest, FitsTextToItsBoxByShrinkingOrByLeavingOutTheOldestLines) {
     ASSERT_TRUE(cache.HasFont());
-    const auto free = cache.Get("Sell", 32, false, Align::Center, 200);
-    const auto roomy = cache.Get("Sell", 32, false, Align::Center, 200, 2 * free.height);
+    const auto free = cache.Get("Sell", 32, false, Align::Center, {200});
+    const auto roomy = cache.Get("Sell", 32, false, Align::Center, {200, 2 * free.height});
     EXPECT_EQ(roomy.height, free.height) << "text that fits keeps its size";
 
-    const auto wrapped = cache.Get("Open assembly line 2", 32, true, Align::Left, 200);
-    const auto shrunk = cache.Get("Open assembly line 2", 32, true, Align::Left, 200, free.height);
+    const auto wrapped = cache.Get("Open assembly line 2", 32, true, Align::Left, {200});
+    const auto shrunk = cache.Get("Open assembly line 2", 32, true, Align::Left, {200, free.height});
     ASSERT_GT(wrapped.height, free.height);
     EXPECT_LE(shrunk.height, free.height);
     EXPECT_LE(shrunk.width, 200);
     EXPECT_GT(shrunk.width, 100) << "no smaller than it needs to be";
 
-    const auto newest = cache.Get("three\nfour", 20, false, Align::Left, 0);
-    const auto log = cache.Get("one\ntwo\nthree\nfour", 20, false, Align::Left, 0, newest.height,
-                               TextLabel::Overflow::DropOldestLines);
+    const auto newest = cache.Get("three\nfour", 20, false, Align::Left, {0});
+    const auto log = cache.Get("one\ntwo\nthree\nfour", 20, false, Align::Left,
+                               {0, newest.height, TextLabel::Overflow::DropOldestLines});
     EXPECT_EQ(log.height, newest.height);
     EXPECT_EQ(log.width, newest.width);
 }
 
 TEST_F(TextCacheTest, FreesWhatIsNoLongerShown) {
-    cache.Get("kept", 20, false, Align::Center, 0);
-    cache.Get("dropped", 20, false, Align::Center, 0);
+    cache.Get("kept", 20, false, Align::Center, {0});
+    cache.Get("dropped", 20, false, Align::Center, {0});
     for (int frame = 0; frame < 200; ++frame) {
-        cache.Get("kept", 20, false, Align::Center, 0);
+        cache.Get("kept", 20, false, Align::Center, {0});
         cache.EndFrame();
     }
     EXPECT_EQ(cache.EntryCount(), 1u);
     for (int i = 0; i < 1100; ++i) {  // a label counting up every frame
-        cache.Get(std::to_string(i), 20, false, Align::Center, 0);
+        cache.Get(std::to_string(i), 20, false, Align::Center, {0});
         cache.EndFrame();
     }
     EXPECT_LE(cache.EntryCount(), 1024u);
@@ -73,7 +73,7 @@ TEST(TextCache, WithoutAFontDrawsNothingAndSaysSo) {
     Log::Clear();
     TextCache cache(target.Renderer(), "/nonexistent/font.ttf");
     EXPECT_FALSE(cache.HasFont());
-    EXPECT_EQ(cache.Get("text", 20, false, Align::Center, 0).texture, nullptr);
+    EXPECT_EQ(cache.Get("text", 20, false, Align::Center, {0}).texture, nullptr);
     ASSERT_EQ(Log::Entries().size(), 1u);
     EXPECT_NE(Log::Entries()[0].message.find("--font PATH"), std::string::npos);
 }

@@ -44,7 +44,7 @@ TEST(TtfTextRaster, LeavesTheWindowsTextRunningWhenItGoes) {
     testing_support::SoftwareTarget target{64, 64};
     TextCache cache{target.Renderer(), FindDefaultFont()};
     { TtfTextRaster chart(FindDefaultFont()); }
-    EXPECT_NE(cache.Get("Sell", 32, false, TextLabel::Align::Center, 0).texture, nullptr);
+    EXPECT_NE(cache.Get("Sell", 32, false, TextLabel::Align::Center, {0}).texture, nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/sdl/viewport.h"
+#include "platform/draw/viewport.h"
 
 #include <gtest/gtest.h>
 

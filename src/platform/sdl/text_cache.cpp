@@ -1,9 +1,6 @@
 #include "platform/sdl/text_cache.h"
 
-#include <algorithm>
 #include <array>
-#include <functional>
-#include <vector>
 
 #include "platform/log.h"
 #include "platform/shipped_files.h"
@@ -12,10 +9,6 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr int kMaxPixelSize = 512;
-constexpr std::uint64_t kStaleFrames = 120;
-constexpr std::uint64_t kSweepEvery = 60;
-constexpr std::size_t kMaxEntries = 1024;
 constexpr int kOpenSize = 32;
 
 bool IsFile(const std::filesystem::path& path) {
@@ -61,16 +54,12 @@ std::filesystem::path FindDefaultFont() {
     return {};
 }
 
-std::size_t TextCache::KeyHash::operator()(const Key& key) const {
-    std::size_t hash = std::hash<std::string>()(key.text);
-    for (const int part : {key.pixelSize, key.bold ? 1 : 0, static_cast<int>(key.align), key.wrapWidth,
-                           key.maxHeight, static_cast<int>(key.overflow)}) {
-        hash ^= std::hash<int>()(part) + 0x9E3779B9u + (hash << 6) + (hash >> 2);
-    }
-    return hash;
-}
-
-TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontPath) : renderer_(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontPath)
+    : renderer_(renderer), cache_([](Rendered& rendered) {
+          if (rendered.texture != nullptr) {
+              SDL_DestroyTexture(rendered.texture);
+          }
+      }) {
     if (fontPath.empty() || (regular_ = TTF_OpenFont(fontPath.string().c_str(), kOpenSize)) == nullptr) {
         Log::Error("No font for text labels" +
                    (fontPath.empty() ? std::string() : " at " + fontPath.string()) +
@@ -85,9 +74,6 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontPa
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : entries_) {
-        Free(entry);
-    }
     if (bold_ != nullptr) {
         TTF_CloseFont(bold_);
     }
@@ -96,90 +82,33 @@ TextCache::~TextCache() {
     }
 }
 
-void TextCache::Free(Entry& entry) {
-    if (entry.rendered.texture != nullptr) {
-        SDL_DestroyTexture(entry.rendered.texture);
-        entry.rendered.texture = nullptr;
-    }
-}
-
-template <class Predicate>
-void TextCache::FreeWhere(Predicate stale) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (stale(it->second)) {
-            Free(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, bool bold, TextLabel::Align align,
-                                   int wrapWidth, int maxHeight, TextLabel::Overflow overflow) {
-    if (text.empty() || regular_ == nullptr || pixelSize <= 0) {
+                                   const TextBox& box) {
+    if (regular_ == nullptr) {
         return {};
     }
-    Key key{text,
-            std::min(pixelSize, kMaxPixelSize),
-            bold,
-            align,
-            std::max(0, wrapWidth),
-            std::max(0, maxHeight),
-            overflow};
-    auto found = entries_.find(key);
-    if (found == entries_.end()) {
-        Rendered rendered = Render(key);
-        found = entries_.emplace(std::move(key), Entry{rendered, frame_}).first;
-    }
-    found->second.lastUsed = frame_;
-    return found->second.rendered;
+    return cache_.Get(text, pixelSize, bold, align, box, [this](const TextKey& key) { return Render(key); });
 }
 
-SDL_Surface* TextCache::RenderSurface(const Key& key, const std::string& text, int pixelSize) {
+TextCache::Rendered TextCache::Render(const TextKey& key) {
+    return RenderFitted(
+        key.text, key.pixelSize, key.Box(),
+        [&](const std::string& text, int pixelSize) { return RenderAt(key, text, pixelSize); },
+        [](const Rendered& rendered) {
+            if (rendered.texture != nullptr) {
+                SDL_DestroyTexture(rendered.texture);
+            }
+        });
+}
+
+TextCache::Rendered TextCache::RenderAt(const TextKey& key, const std::string& text, int pixelSize) {
     TTF_Font* font = key.bold && bold_ != nullptr ? bold_ : regular_;
     if (TTF_SetFontSize(font, pixelSize) != 0) {
-        return nullptr;
+        return {};
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, key.wrapWidth);
-}
-
-bool TextCache::Fits(const Key& key, const SDL_Surface& surface) const {
-    return key.maxHeight <= 0 ||
-           (surface.h <= key.maxHeight && (key.wrapWidth <= 0 || surface.w <= key.wrapWidth));
-}
-
-TextCache::Rendered TextCache::Render(const Key& key) {
-    ++renderCount_;
-    std::string text = key.text;
-    SDL_Surface* surface = RenderSurface(key, text, key.pixelSize);
-    if (surface != nullptr && !Fits(key, *surface)) {
-        if (key.overflow == TextLabel::Overflow::DropOldestLines) {
-            // The newest lines are the ones worth reading.
-            for (std::size_t cut = text.find('\n');
-                 surface != nullptr && !Fits(key, *surface) && cut != std::string::npos;
-                 cut = text.find('\n')) {
-                text.erase(0, cut + 1);
-                SDL_FreeSurface(surface);
-                surface = RenderSurface(key, text, key.pixelSize);
-            }
-        } else {
-            // The largest size that fits, looked for between half the size and the size; the smallest if
-            // none does.
-            int fits = std::max(1, key.pixelSize / 2);
-            int tooBig = key.pixelSize;
-            while (tooBig - fits > 1) {
-                const int middle = (fits + tooBig) / 2;
-                SDL_Surface* trial = RenderSurface(key, text, middle);
-                const bool fitted = trial != nullptr && Fits(key, *trial);
-                SDL_FreeSurface(trial);
-                (fitted ? fits : tooBig) = middle;
-            }
-            SDL_FreeSurface(surface);
-            surface = RenderSurface(key, text, fits);
-        }
-    }
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, key.wrapWidth);
     if (surface == nullptr) {
         return {};  // an entry without a texture still spares the next frame the attempt
     }
@@ -189,25 +118,6 @@ TextCache::Rendered TextCache::Render(const Key& key) {
         SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
     }
     return rendered;
-}
-
-void TextCache::EndFrame() {
-    ++frame_;
-    if (frame_ % kSweepEvery != 0 && entries_.size() <= kMaxEntries) {
-        return;
-    }
-    FreeWhere([&](const Entry& entry) { return frame_ - entry.lastUsed > kStaleFrames; });
-    if (entries_.size() <= kMaxEntries) {
-        return;
-    }
-    // Still over the ceiling: keep the most recently used.
-    std::vector<std::uint64_t> ages;
-    for (const auto& [key, entry] : entries_) {
-        ages.push_back(entry.lastUsed);
-    }
-    std::nth_element(ages.begin(), ages.end() - static_cast<std::ptrdiff_t>(kMaxEntries), ages.end());
-    const std::uint64_t keepFrom = *(ages.end() - static_cast<std::ptrdiff_t>(kMaxEntries));
-    FreeWhere([&](const Entry& entry) { return entry.lastUsed < keepFrom; });
 }
 
 }  // namespace engine::sdl

@@ -5,25 +5,21 @@
 //  [x] bold from the font's bold sibling file when there is one, else emboldened by SDL2_ttf
 //  [x] lines wrapped to a width and aligned left, centre or right; newlines kept
 //  [x] text too big for its box shrunk until it fits, down to half its size, or a log's oldest lines
-//      left out
-//  [x] one render per distinct text, pixel size, weight, alignment and width: a label rewritten every
-//      frame with the same text only looks its texture up
-//  [x] textures unused for a couple of seconds are freed, and the cache has a ceiling
+//      left out (platform/draw/text_fit.h)
+//  [x] kept as RenderedTextCache keeps them (platform/draw/rendered_text_cache.h)
 //  [ ] rich text, outlines, shadows, font fallback for missing glyphs
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <unordered_map>
 
-#include "platform/ui/graphic.h"
+#include "platform/draw/rendered_text_cache.h"
 
 namespace engine::sdl {
 
-// DejaVu Sans: the copy installed with the game, else the first among the system's usual places, or empty.
+// The first usable DejaVu Sans among the usual install places, or empty.
 std::filesystem::path FindDefaultFont();
 
 class TextCache {
@@ -41,49 +37,25 @@ class TextCache {
     TextCache& operator=(const TextCache&) = delete;
 
     bool HasFont() const { return regular_ != nullptr; }
-    // White text, to be tinted when drawn. wrapWidth <= 0 breaks lines only at newlines; maxHeight > 0
-    // makes the text fit a box wrapWidth by maxHeight pixels as overflow says.
-    Rendered Get(const std::string& text, int pixelSize, bool bold, TextLabel::Align align, int wrapWidth,
-                 int maxHeight = 0, TextLabel::Overflow overflow = TextLabel::Overflow::Shrink);
+    // White text, to be tinted when drawn. A box's wrapWidth <= 0 breaks lines only at newlines; its
+    // maxHeight > 0 makes the text fit the box as its overflow says.
+    Rendered Get(const std::string& text, int pixelSize, bool bold, TextLabel::Align align,
+                 const TextBox& box);
     // Called once a frame: ages the entries and frees the stale ones.
-    void EndFrame();
+    void EndFrame() { cache_.EndFrame(); }
 
-    std::size_t RenderCount() const { return renderCount_; }
-    std::size_t EntryCount() const { return entries_.size(); }
+    std::size_t RenderCount() const { return cache_.RenderCount(); }
+    std::size_t EntryCount() const { return cache_.EntryCount(); }
 
   private:
-    struct Key {
-        std::string text;
-        int pixelSize;
-        bool bold;
-        TextLabel::Align align;
-        int wrapWidth;
-        int maxHeight;
-        TextLabel::Overflow overflow;
-        friend bool operator==(const Key&, const Key&) = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
-    struct Entry {
-        Rendered rendered;
-        std::uint64_t lastUsed = 0;
-    };
-
-    Rendered Render(const Key& key);
-    // The key's text at a pixel size, wrapped; null when SDL_ttf fails.
-    SDL_Surface* RenderSurface(const Key& key, const std::string& text, int pixelSize);
-    bool Fits(const Key& key, const SDL_Surface& surface) const;
-    void Free(Entry& entry);
-    template <class Predicate>
-    void FreeWhere(Predicate stale);
+    Rendered Render(const TextKey& key);
+    // The key's look with this text at this size, wrapped; no texture when SDL_ttf fails.
+    Rendered RenderAt(const TextKey& key, const std::string& text, int pixelSize);
 
     SDL_Renderer* renderer_;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;  // may be the regular font's file with the bold style
-    std::unordered_map<Key, Entry, KeyHash> entries_;
-    std::uint64_t frame_ = 0;
-    std::size_t renderCount_ = 0;
+    RenderedTextCache<Rendered> cache_;
 };
 
 }  // namespace engine::sdl

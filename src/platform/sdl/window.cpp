@@ -14,7 +14,7 @@ namespace {
 constexpr int kFallbackWidth = 540;
 constexpr int kFallbackHeight = 960;
 constexpr float kDisplayShare = 0.9f;  // of the usable display height a default window takes
-constexpr int kMouseFinger = 0;
+constexpr int kMouseFinger = PointerFeed::kMouseFinger;
 constexpr SDL_TouchID kScriptTouch = 0x5C41;  // the touch device scripted fingers claim to be on
 
 void Push(SDL_Event event) {
@@ -216,77 +216,6 @@ Vec2 WindowInput::PointToDesign(Vec2 point) const {
     return viewport_.ToDesign(point * ratio);
 }
 
-void WindowInput::Press(int id, Vec2 position) {
-    if (held_.contains(id)) {
-        Release(id, held_[id]);
-    }
-    held_[id] = position;
-    // Input first: a pointer handler may ask how many fingers are down.
-    engine_.GetInput().Press(id, position);
-    engine_.GetPointerRouter().Down(id, position);
-}
-
-void WindowInput::Move(int id, Vec2 position) {
-    if (auto found = held_.find(id); found != held_.end()) {
-        found->second = position;
-        engine_.GetInput().Move(id, position);
-        engine_.GetPointerRouter().Move(id, position);
-    }
-}
-
-void WindowInput::Release(int id, Vec2 position) {
-    if (held_.erase(id) > 0) {
-        engine_.GetInput().Release(id, position);
-        engine_.GetPointerRouter().Up(id, position);
-    }
-}
-
-// Lets go of every finger without a tap: the press was cut off, not finished.
-void WindowInput::ReleaseAll() {
-    for (const auto& [id, position] : held_) {
-        engine_.GetInput().Release(id, position);
-        engine_.GetPointerRouter().Cancel(id);
-    }
-    held_.clear();
-    fingers_.clear();
-}
-
-void WindowInput::Hover(Vec2 position) {
-    Selectable* now = nullptr;
-    if (SceneObject* hit = engine_.GetPointerRouter().HitTest(position)) {
-        now = hit->GetComponentInParent<Selectable>();
-    }
-    Selectable* before = hovered_.Get();
-    if (now == before) {
-        return;
-    }
-    if (before != nullptr) {
-        before->SetHighlighted(false);
-    }
-    if (now != nullptr) {
-        now->SetHighlighted(true);
-    }
-    hovered_ = MakeHandle(now);
-}
-
-int WindowInput::FingerId(SDL_TouchID touch, SDL_FingerID finger, bool assign) {
-    const auto key = std::make_pair(touch, finger);
-    if (auto found = fingers_.find(key); found != fingers_.end()) {
-        return found->second;
-    }
-    if (!assign) {
-        return -1;
-    }
-    // The lowest free number above the mouse's, so ids stay small and are reused.
-    int id = kMouseFinger + 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(),
-                       [id](const auto& entry) { return entry.second == id; })) {
-        ++id;
-    }
-    fingers_[key] = id;
-    return id;
-}
-
 void WindowInput::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -297,9 +226,9 @@ void WindowInput::Handle(const SDL_Event& event) {
             const Vec2 position =
                 PointToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
             if (event.type == SDL_MOUSEBUTTONDOWN) {
-                Press(kMouseFinger, position);
+                pointers_.Press(kMouseFinger, position);
             } else {
-                Release(kMouseFinger, position);
+                pointers_.Release(kMouseFinger, position);
             }
             break;
         }
@@ -309,31 +238,23 @@ void WindowInput::Handle(const SDL_Event& event) {
             }
             const Vec2 position =
                 PointToDesign({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
-            if (held_.contains(kMouseFinger)) {
-                Move(kMouseFinger, position);
+            if (pointers_.IsHeld(kMouseFinger)) {
+                pointers_.Move(kMouseFinger, position);
             } else {
-                Hover(position);
+                pointers_.Hover(position);
             }
             break;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const int id =
-                FingerId(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-            if (id < 0) {
-                break;
-            }
             const Vec2 position =
                 PointToDesign({event.tfinger.x * windowPoints_.x, event.tfinger.y * windowPoints_.y});
-            if (event.type == SDL_FINGERDOWN) {
-                Press(id, position);
-            } else if (event.type == SDL_FINGERMOTION) {
-                Move(id, position);
-            } else {
-                Release(id, position);
-                fingers_.erase({event.tfinger.touchId, event.tfinger.fingerId});
-            }
+            pointers_.Finger({event.tfinger.touchId, event.tfinger.fingerId},
+                             event.type == SDL_FINGERDOWN     ? PointerFeed::Phase::Down
+                             : event.type == SDL_FINGERMOTION ? PointerFeed::Phase::Move
+                                                              : PointerFeed::Phase::Up,
+                             position);
             break;
         }
         case SDL_WINDOWEVENT:
@@ -373,10 +294,7 @@ void WindowInput::HandleWindowEvent(const SDL_WindowEvent& event) {
             unfocused_ = false;
             break;
         case SDL_WINDOWEVENT_LEAVE:
-            if (Selectable* hovered = hovered_.Get()) {
-                hovered->SetHighlighted(false);
-            }
-            hovered_.Reset();
+            pointers_.EndHover();
             return;
         case SDL_WINDOWEVENT_CLOSE:
             quitRequested_ = true;
@@ -394,7 +312,7 @@ void WindowInput::RefreshBackground() {
     }
     background_ = background;
     if (background) {
-        ReleaseAll();
+        pointers_.ReleaseAll();
         engine_.SendBackground();
     } else {
         engine_.SendForeground();

@@ -21,17 +21,14 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
+#include "platform/draw/viewport.h"
 #include "platform/engine.h"
+#include "platform/pointer_feed.h"
 #include "platform/sdl/input_script.h"
 #include "platform/sdl/options.h"
-#include "platform/sdl/viewport.h"
-#include "platform/ui/selectable.h"
-#include "platform/weak_ref.h"
 
 namespace engine::sdl {
 
@@ -66,7 +63,7 @@ class Window {
 // Turns SDL events into the engine's input, pointer events and application events.
 class WindowInput {
   public:
-    explicit WindowInput(Engine& engine) : engine_(engine) {}
+    explicit WindowInput(Engine& engine) : engine_(engine), pointers_(engine) {}
 
     // Window size in points and where the design area lies in its pixels, for turning positions.
     void SetGeometry(Vec2 windowPoints, const Viewport& viewport);
@@ -79,21 +76,13 @@ class WindowInput {
 
   private:
     Vec2 PointToDesign(Vec2 point) const;
-    void Press(int id, Vec2 position);
-    void Move(int id, Vec2 position);
-    void Release(int id, Vec2 position);
-    void ReleaseAll();
-    void Hover(Vec2 position);
-    int FingerId(SDL_TouchID touch, SDL_FingerID finger, bool assign);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void RefreshBackground();
 
     Engine& engine_;
+    PointerFeed pointers_;
     Vec2 windowPoints_{1, 1};
     Viewport viewport_;
-    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
-    std::map<int, Vec2> held_;  // engine finger id → last position
-    WeakRef<Selectable> hovered_;
     bool minimized_ = false;
     bool unfocused_ = false;
     bool appBackground_ = false;

@@ -4,7 +4,7 @@
 
 #include "platform/math.h"
 
-namespace engine::sdl {
+namespace engine {
 
 // Where the design area sits in the window's pixels: scaled to fit, centred, the rest letterboxed.
 // Design units have their origin at the bottom left with y up; pixels at the top left with y down.
@@ -36,4 +36,4 @@ struct Viewport {
     }
 };
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,0 +1,69 @@
+// Takes docs/screenshots/web/: each main panel of the browser build on a phone's screen, played by touch
+// from the same input scripts as the desktop screenshots (scripts/screenshots/), from a new game or from
+// the save screenshot_save prepares. Run by web.sh --screenshots.
+//
+//   node scripts/web_screenshots.mjs --save-maker build/tests/e2e/screenshot_save
+
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import process from 'node:process';
+import {fileURLToPath} from 'node:url';
+
+import {launch, openPhonePage, SAVE_KEY, serve, swipe, tap, waitForGameTime,
+        writeStoredFile} from '../tests/web/phone_browser.mjs';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const saveMaker = path.resolve(process.argv[process.argv.indexOf('--save-maker') + 1]);
+const out = path.join(root, 'docs/screenshots/web');
+
+// name, the game it starts from, and the game's seconds before the picture is taken
+const shots = [
+    ['tutorial_tip', 'new', 3.2], ['ore_list', 'prepared', 3.5], ['market', 'prepared', 4.6],
+    ['item_selection', 'prepared', 4.0], ['alloy_section', 'prepared', 7.0], ['invention_map', 'prepared', 4.0],
+    ['booster_panel', 'prepared', 4.5], ['sound_settings', 'prepared', 4.2],
+];
+
+// The input scripts' taps and drags, mouse or finger alike, as touches.
+function gestures(name) {
+    const lines = fs.readFileSync(path.join(root, 'scripts/screenshots', `${name}.txt`), 'utf8').split('\n');
+    return lines.map((line) => line.replace(/#.*/, '').trim().split(/\s+/)).filter((words) => words.length > 1)
+        .map(([time, kind, ...numbers]) => ({time: Number(time), kind, numbers: numbers.map(Number)}));
+}
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'industry-web-shots-'));
+execFileSync(saveMaker, [path.join(work, 'prepared')], {stdio: 'ignore'});
+const prepared = fs.readFileSync(path.join(work, 'prepared', 'UserData.dat'));
+const {server, url} = await serve(path.join(root, 'build-web'));
+const browser = await launch(path.join(work, 'profile'));
+fs.mkdirSync(out, {recursive: true});
+try {
+    for (const [name, start, seconds] of shots) {
+        const context = await browser.createBrowserContext();
+        if (start === 'prepared') {
+            const site = await context.newPage();
+            await site.goto(url + 'manifest.webmanifest');
+            await writeStoredFile(site, SAVE_KEY, prepared);
+            await site.close();
+        }
+        const page = await openPhonePage(context, url, (text) => console.error(`${name}: ${text}`));
+        for (const gesture of gestures(name)) {
+            await waitForGameTime(page, gesture.time);
+            const [x, y, toX, toY, duration] = gesture.numbers;
+            if (gesture.kind === 'tap' || gesture.kind === 'touch') {
+                await tap(page, x, y);
+            } else if (gesture.kind === 'drag' || gesture.kind === 'swipe') {
+                await swipe(page, {x, y}, {x: toX, y: toY}, duration);
+            }
+        }
+        await waitForGameTime(page, seconds);
+        await page.screenshot({path: path.join(out, `${name}.png`)});
+        console.log(`== ${name}`);
+        await context.close();
+    }
+} finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(work, {recursive: true, force: true});
+}

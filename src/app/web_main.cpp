@@ -1,0 +1,29 @@
+// The game in a browser page: the same content, scene and save as the windowed game, drawn and played
+// through the web backend.
+#include <cstdio>
+#include <random>
+
+#include "content/game_content.h"
+#include "persistence/save_serial.h"
+#include "platform/web/browser_file_system.h"
+#include "platform/web/run_in_browser.h"
+#include "scene/game_scene.h"
+#include "scene/scene_preparation.h"
+
+int main() {
+    static const game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());
+    if (!load.IsUsable()) {
+        std::fprintf(stderr, "The game's content is faulty; it will not start:\n%s\n",
+                     game::DescribeFindings(load.findings).c_str());
+        return 1;
+    }
+    static engine::web::BrowserFileSystem files;
+    game::SaveSerial::UseFileSystem(&files);
+    static engine::Engine engine(
+        {.dataFolder = engine::web::kDataFolder, .randomSeed = std::random_device{}()});
+    engine::web::RunInBrowser(engine, [] {
+        game::PrepareGameScene(load.content).wait();
+        game::BuildGameScene(engine, load.content);
+    });
+    return 0;
+}

@@ -1,0 +1,444 @@
+#include "platform/draw/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/draw_order.h"
+#include "platform/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kGreyLevels = 16;
+constexpr std::uint64_t kSweepEvery = 60;
+constexpr char kGrayscaleParameter[] = "_GrayscaleAmount";
+
+float Luminance(float r, float g, float b) {
+    return 0.299f * r + 0.587f * g + 0.114f * b;
+}
+
+Color Desaturate(Color color, float amount) {
+    const float grey = Luminance(color.r, color.g, color.b);
+    return {color.r + (grey - color.r) * amount, color.g + (grey - color.g) * amount,
+            color.b + (grey - color.b) * amount, color.a};
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+int GreyLevel(const Image& image) {
+    if (image.material == nullptr || !image.material->HasFloat(kGrayscaleParameter)) {
+        return 0;
+    }
+    const float amount = std::clamp(image.material->GetFloat(kGrayscaleParameter), 0.0f, 1.0f);
+    return static_cast<int>(std::lround(amount * kGreyLevels));
+}
+
+bool HasValidPixels(const Picture& picture) {
+    return picture.width > 0 && picture.height > 0 &&
+           picture.pixels.size() ==
+               static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+}
+
+std::vector<std::uint32_t> GreyPixels(const Picture& picture, float amount) {
+    std::vector<std::uint32_t> pixels(picture.pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint32_t p = picture.pixels[i];
+        const float r = static_cast<float>(p >> 24), g = static_cast<float>((p >> 16) & 0xFF),
+                    b = static_cast<float>((p >> 8) & 0xFF);
+        const float grey = Luminance(r, g, b);
+        auto mix = [&](float c) { return static_cast<std::uint32_t>(std::lround(c + (grey - c) * amount)); };
+        pixels[i] = (mix(r) << 24) | (mix(g) << 16) | (mix(b) << 8) | (p & 0xFF);
+    }
+    return pixels;
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.w, b.x + b.w);
+    const int bottom = std::min(a.y + a.h, b.y + b.h);
+    if (a.Empty() || b.Empty() || right <= left || bottom <= top) {
+        return {a.x, a.y, 0, 0};
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+// Borders that do not fit are shrunk in proportion, as a rounded panel drawn smaller than its corners.
+void FitBorders(float& first, float& second, float length) {
+    const float sum = first + second;
+    if (sum > length && sum > 0) {
+        const float factor = std::max(0.0f, length) / sum;
+        first *= factor;
+        second *= factor;
+    }
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [key, textures] : pictures_) {
+        DestroyAll(textures.byGreyLevel);
+    }
+}
+
+std::size_t SceneRenderer::PictureTextureCount() const {
+    std::size_t count = 0;
+    for (const auto& [key, textures] : pictures_) {
+        count += textures.byGreyLevel.size();
+    }
+    return count;
+}
+
+void SceneRenderer::Draw(const Scene& scene, const Viewport& viewport) {
+    viewport_ = viewport;
+    device_.Clear();
+
+    tints_.clear();
+    for (const Selectable* selectable : scene.FindAll<Selectable>()) {
+        if (selectable->targetGraphic != nullptr && selectable->IsActiveAndEnabled()) {
+            tints_[selectable->targetGraphic] = selectable;
+        }
+    }
+
+    // Nothing is drawn in the letterbox bars, whatever sticks out of the design area.
+    const Vec2 topLeft = viewport.ToPixels({0, viewport.design.y});
+    const Vec2 bottomRight = viewport.ToPixels({viewport.design.x, 0});
+    const PixelRect screen{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                           static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                           static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+    currentClip_.reset();
+    const std::vector<SceneObject*> roots = RootsInDrawOrder(scene);
+    std::size_t first = roots.size();
+    while (first > 0 && !HidesTheScreen(*roots[first - 1], screen)) {
+        --first;
+    }
+    for (std::size_t i = first > 0 ? first - 1 : 0; i < roots.size(); ++i) {
+        DrawObject(*roots[i], screen);
+    }
+
+    if (++frame_ % kSweepEvery == 0) {
+        ForgetGonePictures();
+    }
+    device_.EndFrame();
+}
+
+bool SceneRenderer::HidesTheScreen(const SceneObject& root, const PixelRect& screen) {
+    if (!IsDrawn(root)) {
+        return false;
+    }
+    const auto* image = root.GetComponent<Image>();
+    const RectTransform* rect = root.GetRectTransform();
+    if (image == nullptr || !image->IsActiveAndEnabled() || rect == nullptr || image->preserveAspect ||
+        (image->type == Image::Type::Filled && !(image->fillAmount >= 1)) || FinalColor(*image).a < 1 ||
+        (image->picture != nullptr && !IsOpaque(image->picture))) {
+        return false;
+    }
+    // Only an upright rectangle is judged.
+    const auto [bottomLeft, topLeft, topRight, bottomRight] = PixelCorners(*rect);
+    constexpr float kSlack = 0.01f;
+    if (std::abs(bottomLeft.x - topLeft.x) > kSlack || std::abs(topRight.x - bottomRight.x) > kSlack ||
+        std::abs(topLeft.y - topRight.y) > kSlack || std::abs(bottomLeft.y - bottomRight.y) > kSlack) {
+        return false;
+    }
+    const float left = std::min(topLeft.x, topRight.x), right = std::max(topLeft.x, topRight.x);
+    const float top = std::min(topLeft.y, bottomLeft.y), bottom = std::max(topLeft.y, bottomLeft.y);
+    const PixelRect& r = screen;
+    return left <= static_cast<float>(r.x) && top <= static_cast<float>(r.y) &&
+           right >= static_cast<float>(r.x + r.w) && bottom >= static_cast<float>(r.y + r.h);
+}
+
+bool SceneRenderer::IsDrawn(const SceneObject& object) {
+    return object.IsActiveInHierarchy() &&
+           (object.GetComponent<Canvas>() == nullptr || IsCanvasDrawn(object));
+}
+
+std::array<Vec2, 4> SceneRenderer::PixelCorners(const RectTransform& rect) const {
+    const auto world = rect.GetWorldCorners();
+    std::array<Vec2, 4> pixels;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = viewport_.ToPixels(world[i].xy());
+    }
+    return pixels;
+}
+
+void SceneRenderer::DrawObject(const SceneObject& object, const PixelRect& clip) {
+    if (!IsDrawn(object)) {
+        return;
+    }
+    const Affine2D toDesignPixels{viewport_.scale,
+                                  0,
+                                  0,
+                                  -viewport_.scale,
+                                  viewport_.offset.x,
+                                  viewport_.offset.y + viewport_.design.y * viewport_.scale};
+    for (const auto& component : object.Components()) {
+        if (const auto* image = dynamic_cast<const Image*>(component.get());
+            image != nullptr && image->IsActiveAndEnabled()) {
+            toPixels_ = toDesignPixels * object.GetWorldMatrix();
+            DrawImage(*image, clip);
+        } else if (const auto* label = dynamic_cast<const TextLabel*>(component.get());
+                   label != nullptr && label->IsActiveAndEnabled()) {
+            toPixels_ = toDesignPixels * object.GetWorldMatrix();
+            DrawText(*label, clip);
+        }
+    }
+
+    PixelRect inner = clip;
+    const auto* mask = object.GetComponent<RectMask>();
+    if (mask != nullptr && mask->IsActiveAndEnabled() && object.GetRectTransform() != nullptr) {
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (const Vec2& p : PixelCorners(*object.GetRectTransform())) {
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+        }
+        const PixelRect bounds{static_cast<int>(std::lround(minX)), static_cast<int>(std::lround(minY)),
+                               static_cast<int>(std::lround(maxX - minX)),
+                               static_cast<int>(std::lround(maxY - minY))};
+        inner = Intersect(clip, bounds);
+        if (inner.Empty()) {
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < object.GetChildCount(); ++i) {
+        DrawObject(object.GetChild(i), inner);
+    }
+}
+
+Color SceneRenderer::FinalColor(const Graphic& graphic) const {
+    Color color = graphic.color;
+    if (auto found = tints_.find(&graphic); found != tints_.end()) {
+        color = Multiply(color, found->second->CurrentTint());
+    }
+    color.a *= GroupAlpha(graphic.GetSceneObject());
+    return color;
+}
+
+void SceneRenderer::UseClip(const PixelRect& clip) {
+    if (currentClip_ != clip) {
+        device_.SetClip(clip);
+        currentClip_ = clip;
+    }
+}
+
+void SceneRenderer::DrawImage(const Image& image, const PixelRect& clip) {
+    const RectTransform* rect = image.GetSceneObject().GetRectTransform();
+    if (rect == nullptr) {
+        return;
+    }
+    const int greyLevel = GreyLevel(image);
+    const float greyAmount = static_cast<float>(greyLevel) / kGreyLevels;
+    Color color = Desaturate(FinalColor(image), greyAmount);
+    if (color.a <= 0) {
+        return;
+    }
+    TextureId texture = 0;
+    float pictureWidth = 0;
+    float pictureHeight = 0;
+    if (image.picture != nullptr) {
+        texture = PictureTexture(image.picture, greyLevel);
+        if (texture == 0) {
+            return;
+        }
+        pictureWidth = static_cast<float>(image.picture->width);
+        pictureHeight = static_cast<float>(image.picture->height);
+    }
+
+    Vec2 lo = rect->GetRectMin();
+    Vec2 hi = rect->GetRectMax();
+    switch (image.type) {
+        case Image::Type::Simple:
+            if (const Vec2 size = hi - lo; image.preserveAspect && texture != 0 && size.x > 0 && size.y > 0) {
+                const float aspect = pictureWidth / pictureHeight;
+                const Vec2 fitted =
+                    size.x / size.y > aspect ? Vec2{size.y * aspect, size.y} : Vec2{size.x, size.x / aspect};
+                lo = lo + (size - fitted) * 0.5f;
+                hi = lo + fitted;
+            }
+            AddQuad(lo, hi, {0, 1}, {1, 0});
+            break;
+        case Image::Type::Filled: {
+            if (!(image.fillAmount > 0)) {
+                return;  // NaN too
+            }
+            const float fill = std::min(image.fillAmount, 1.0f);
+            if (image.fillOrigin == Image::FillOrigin::Left) {
+                AddQuad(lo, {lo.x + (hi.x - lo.x) * fill, hi.y}, {0, 1}, {fill, 0});
+            } else {
+                AddQuad(lo, {hi.x, lo.y + (hi.y - lo.y) * fill}, {0, 1}, {1, 1 - fill});
+            }
+            break;
+        }
+        case Image::Type::Sliced: {
+            if (texture == 0) {
+                AddQuad(lo, hi, {0, 1}, {1, 0});
+                break;
+            }
+            // Borders as the picture has them (kept inside it), then as they fit the rectangle.
+            float pictureBorder[4];
+            for (int i = 0; i < 4; ++i) {
+                pictureBorder[i] = std::max(0.0f, image.picture->border[i]);
+            }
+            FitBorders(pictureBorder[0], pictureBorder[2], pictureWidth);
+            FitBorders(pictureBorder[1], pictureBorder[3], pictureHeight);
+            float left = pictureBorder[0], bottom = pictureBorder[1], right = pictureBorder[2],
+                  top = pictureBorder[3];
+            FitBorders(left, right, hi.x - lo.x);
+            FitBorders(bottom, top, hi.y - lo.y);
+            const float xs[4] = {lo.x, lo.x + left, hi.x - right, hi.x};
+            const float ys[4] = {lo.y, lo.y + bottom, hi.y - top, hi.y};
+            const float us[4] = {0, pictureBorder[0] / pictureWidth, 1 - pictureBorder[2] / pictureWidth, 1};
+            const float vs[4] = {1, 1 - pictureBorder[1] / pictureHeight, pictureBorder[3] / pictureHeight,
+                                 0};
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    if (xs[column + 1] > xs[column] && ys[row + 1] > ys[row]) {
+                        AddQuad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
+                                {us[column + 1], vs[row + 1]});
+                    }
+                }
+            }
+            break;
+        }
+    }
+    UseClip(clip);
+    Flush(texture, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+}
+
+void SceneRenderer::DrawText(const TextLabel& label, const PixelRect& clip) {
+    if (label.text.empty()) {
+        return;
+    }
+    const Color color = Multiply(FinalColor(label), label.faceColor);
+    if (color.a <= 0) {
+        return;
+    }
+    const RectTransform* rect = label.GetSceneObject().GetRectTransform();
+    const Vec2 lo = rect != nullptr ? rect->GetRectMin() : Vec2{};
+    const Vec2 hi = rect != nullptr ? rect->GetRectMax() : Vec2{};
+    // Text is rendered at the pixel size it shows at vertically; an uneven scale then stretches it.
+    const float pixelsPerUnit = std::hypot(toPixels_.c, toPixels_.d);
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * pixelsPerUnit));
+    if (pixelSize < 1) {
+        return;
+    }
+    const TextBox box{static_cast<int>(std::floor((hi.x - lo.x) * pixelsPerUnit)),
+                      static_cast<int>(std::floor((hi.y - lo.y) * pixelsPerUnit)), label.overflow};
+    const RenderedText rendered = device_.Text(label.text, pixelSize, label.bold, label.alignment, box);
+    if (rendered.texture == 0) {
+        return;
+    }
+    const Vec2 size =
+        Vec2{static_cast<float>(rendered.width), static_cast<float>(rendered.height)} * (1 / pixelsPerUnit);
+    float x = (lo.x + hi.x - size.x) * 0.5f;
+    if (label.alignment == TextLabel::Align::Left) {
+        x = lo.x;
+    } else if (label.alignment == TextLabel::Align::Right) {
+        x = hi.x - size.x;
+    }
+    Vec2 textLo{x, (lo.y + hi.y - size.y) * 0.5f};
+    // Upright text lands on whole pixels, so glyphs are not smeared by filtering.
+    if (toPixels_.b == 0 && toPixels_.c == 0 && toPixels_.a > 0 && toPixels_.d < 0) {
+        const Vec2 topLeft = toPixels_.Apply({textLo.x, textLo.y + size.y});
+        const Vec2 snapped{std::round(topLeft.x), std::round(topLeft.y)};
+        textLo = toPixels_.Inverse().Apply(snapped) - Vec2{0, size.y};
+    }
+    AddQuad(textLo, textLo + size, {0, 1}, {1, 0});
+    UseClip(clip);
+    Flush(rendered.texture, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+}
+
+void SceneRenderer::AddQuad(Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi) {
+    const int base = static_cast<int>(vertices_.size());
+    const std::array<Vec2, 4> corners{Vec2{lo.x, lo.y}, Vec2{lo.x, hi.y}, Vec2{hi.x, hi.y}, Vec2{hi.x, lo.y}};
+    const std::array<Vec2, 4> uvs{Vec2{uvLo.x, uvLo.y}, Vec2{uvLo.x, uvHi.y}, Vec2{uvHi.x, uvHi.y},
+                                  Vec2{uvHi.x, uvLo.y}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = toPixels_.Apply(corners[i]);
+        vertices_.push_back({p, uvs[i]});
+    }
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void SceneRenderer::Flush(TextureId texture, DrawColor color) {
+    const bool finite = std::all_of(vertices_.begin(), vertices_.end(), [](const DrawVertex& vertex) {
+        return std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y);
+    });
+    // A broken transform (a zero or NaN scale somewhere) draws nothing rather than garbage.
+    if (finite && !vertices_.empty()) {
+        device_.DrawTriangles(texture, vertices_, indices_, color);
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+SceneRenderer::PictureTextures& SceneRenderer::Entry(const PictureRef& picture) {
+    PictureTextures& entry = pictures_[picture.get()];
+    if (entry.picture.lock() != picture) {
+        // A new picture at the address of a freed one.
+        DestroyAll(entry.byGreyLevel);
+        entry = {};
+        entry.picture = picture;
+    }
+    return entry;
+}
+
+bool SceneRenderer::IsOpaque(const PictureRef& picture) {
+    PictureTextures& entry = Entry(picture);
+    if (!entry.opaque) {
+        entry.opaque = HasValidPixels(*picture) &&
+                       std::all_of(picture->pixels.begin(), picture->pixels.end(),
+                                   [](std::uint32_t pixel) { return (pixel & 0xFFu) == 0xFFu; });
+    }
+    return *entry.opaque;
+}
+
+TextureId SceneRenderer::PictureTexture(const PictureRef& picture, int greyLevel) {
+    PictureTextures& textures = Entry(picture);
+    if (auto found = textures.byGreyLevel.find(greyLevel); found != textures.byGreyLevel.end()) {
+        return found->second;
+    }
+    TextureId texture = 0;
+    if (!HasValidPixels(*picture)) {
+        Log::Error("Picture \"" + picture->name + "\" has no pixels or the wrong number of them; not drawn");
+    } else if (greyLevel > 0) {
+        texture = device_.CreateTexture(picture->name, picture->width, picture->height,
+                                        GreyPixels(*picture, static_cast<float>(greyLevel) / kGreyLevels));
+    } else {
+        texture = device_.CreateTexture(picture->name, picture->width, picture->height, picture->pixels);
+    }
+    textures.byGreyLevel[greyLevel] = texture;
+    return texture;
+}
+
+void SceneRenderer::DestroyAll(std::unordered_map<int, TextureId>& textures) {
+    for (auto& [level, texture] : textures) {
+        if (texture != 0) {
+            device_.DestroyTexture(texture);
+        }
+    }
+    textures.clear();
+}
+
+void SceneRenderer::ForgetGonePictures() {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (it->second.picture.expired()) {
+            DestroyAll(it->second.byGreyLevel);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

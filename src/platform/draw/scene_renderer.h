@@ -1,0 +1,85 @@
+#pragma once
+
+// Draws the scene's interface into the letterboxed design area, through whichever backend's DrawDevice.
+//  [x] roots in draw order (canvas sorting order, then scene order); a switched-off canvas hides its
+//      subtree
+//  [x] images in colour × selectable tint × canvas-group alpha, with or without a picture
+//  [x] pictures made from engine::Picture pixels, uploaded once and freed after the picture is gone
+//  [x] Simple (optionally keeping the picture's aspect), Sliced (Picture::border, one design unit per
+//      picture pixel, shrunk when the rectangle is smaller) and Filled (from the left or the bottom)
+//  [x] the material parameter "_GrayscaleAmount" as desaturation of the picture and the colour
+//  [x] text labels aligned in their rectangle and centred vertically, crisp at any size because the
+//      device renders the text at the pixel size it is shown at
+//  [x] rotation and scale of every rectangle, all quads going through DrawDevice::DrawTriangles
+//  [x] RectMask clipping of what lies below it (to the mask's bounding box when rotated)
+//  [ ] radial fills, tiled images, sorting of nested canvases, soft masks
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/draw/draw_device.h"
+#include "platform/draw/viewport.h"
+#include "platform/scene.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
+
+namespace engine {
+
+class SceneRenderer {
+  public:
+    explicit SceneRenderer(DrawDevice& device) : device_(device) {}
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears the target and draws every shown graphic; presenting is the caller's.
+    void Draw(const Scene& scene, const Viewport& viewport);
+
+    std::size_t PictureTextureCount() const;
+
+  private:
+    struct PictureTextures {
+        std::weak_ptr<const Picture> picture;
+        std::unordered_map<int, TextureId> byGreyLevel;  // 0: the picture could not be uploaded
+        std::optional<bool> opaque;                      // every pixel fully opaque; looked at once
+    };
+
+    // Whether a root's own image covers the whole screen opaquely, so that nothing drawn before it
+    // can show (the splash, a video's screen).
+    bool HidesTheScreen(const SceneObject& root, const PixelRect& screen);
+    // Shown, and, when it carries a canvas, under no switched-off one.
+    static bool IsDrawn(const SceneObject& object);
+    // The rectangle's corners in target pixels: bottom left, top left, top right, bottom right.
+    std::array<Vec2, 4> PixelCorners(const RectTransform& rect) const;
+    void DrawObject(const SceneObject& object, const PixelRect& clip);
+    void DrawImage(const Image& image, const PixelRect& clip);
+    void DrawText(const TextLabel& label, const PixelRect& clip);
+    Color FinalColor(const Graphic& graphic) const;
+    void UseClip(const PixelRect& clip);
+    PictureTextures& Entry(const PictureRef& picture);
+    TextureId PictureTexture(const PictureRef& picture, int greyLevel);
+    bool IsOpaque(const PictureRef& picture);
+    void DestroyAll(std::unordered_map<int, TextureId>& textures);
+    void ForgetGonePictures();
+
+    // Quads are given in the object's local units: corners bottom left, top left, top right, bottom
+    // right, with texture coordinates (u, v from the picture's top left).
+    void AddQuad(Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi);
+    void Flush(TextureId texture, DrawColor color);
+
+    DrawDevice& device_;
+    Viewport viewport_;
+    Affine2D toPixels_;  // local units of the object being drawn to pixels
+    std::unordered_map<const Graphic*, const Selectable*> tints_;
+    std::unordered_map<const Picture*, PictureTextures> pictures_;
+    std::vector<DrawVertex> vertices_;
+    std::vector<int> indices_;
+    std::optional<PixelRect> currentClip_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

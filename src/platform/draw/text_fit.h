@@ -1,0 +1,55 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "platform/ui/graphic.h"
+
+namespace engine {
+
+// A box text must fit in, in pixels; maxHeight <= 0 lets it be any size.
+struct TextBox {
+    int wrapWidth = 0;
+    int maxHeight = 0;
+    TextLabel::Overflow overflow = TextLabel::Overflow::Shrink;
+};
+
+// Renders text so that it fits its box: a log leaves out its oldest lines (the newest are the ones worth
+// reading), anything else is drawn at the largest size that fits, between half its size and its size
+// (the smallest when none does). `render(text, pixelSize)` gives a render with width and height, and
+// `release` frees one that is not kept.
+template <class Render, class Release>
+auto RenderFitted(const std::string& text, int pixelSize, const TextBox& box, Render&& render,
+                  Release&& release) {
+    const auto fits = [&](const auto& rendered) {
+        return box.maxHeight <= 0 ||
+               (rendered.height <= box.maxHeight && (box.wrapWidth <= 0 || rendered.width <= box.wrapWidth));
+    };
+    auto rendered = render(text, pixelSize);
+    if (fits(rendered)) {
+        return rendered;
+    }
+    if (box.overflow == TextLabel::Overflow::DropOldestLines) {
+        std::string shown = text;
+        for (std::size_t cut = shown.find('\n'); !fits(rendered) && cut != std::string::npos;
+             cut = shown.find('\n')) {
+            shown.erase(0, cut + 1);
+            release(rendered);
+            rendered = render(shown, pixelSize);
+        }
+        return rendered;
+    }
+    int fitting = std::max(1, pixelSize / 2);
+    int tooBig = pixelSize;
+    while (tooBig - fitting > 1) {
+        const int middle = (fitting + tooBig) / 2;
+        auto trial = render(text, middle);
+        (fits(trial) ? fitting : tooBig) = middle;
+        release(trial);
+    }
+    release(rendered);
+    return render(text, fitting);
+}
+
+}  // namespace engine

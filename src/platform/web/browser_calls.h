@@ -1,0 +1,30 @@
+#pragma once
+
+// The page's functions the web backend calls (industry_library.js).
+
+#include <cstdint>
+
+extern "C" {
+int industry_gl_open();
+void industry_gl_clear();
+void industry_gl_clip(int x, int y, int width, int height);
+int industry_gl_texture(const std::uint8_t* rgba, int width, int height);
+void industry_gl_free(int texture);
+void industry_gl_draw(int texture, const float* vertices, int vertexCount, const int* indices, int indexCount,
+                      int r, int g, int b, int a);
+int industry_text(const char* text, int pixelSize, int bold, int align, int wrapWidth, int* size);
+void industry_canvas_size(int* size);
+
+int industry_audio_ready();
+int industry_audio_clip(const std::int16_t* samples, int count, int sampleRate);
+int industry_audio_play(int clip, float volume, float pitch, int loop, float offsetSeconds);
+void industry_audio_volume(int voice, float volume);
+void industry_audio_stop(int voice);
+
+void industry_storage_mount(const char* folder, void (*ready)(int persistent));
+void industry_storage_sync();
+int industry_storage_busy();
+
+// Tells the page a frame was drawn, the game time it stepped and how long its step and drawing took.
+void industry_frame_drawn(double stepSeconds, double workMilliseconds);
+}

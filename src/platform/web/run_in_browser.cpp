@@ -1,0 +1,164 @@
+#include "platform/web/run_in_browser.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/draw/scene_renderer.h"
+#include "platform/log.h"
+#include "platform/pointer_feed.h"
+#include "platform/web/browser_calls.h"
+#include "platform/web/web_audio_output.h"
+#include "platform/web/web_draw_device.h"
+
+namespace engine::web {
+
+namespace {
+
+constexpr float kMaxFrameTime = 0.1f;  // a stall is not played back as one long frame
+
+// What the page reports, numbered as PointerFeed::Phase for the first three.
+enum PointerKind { kDown = 0, kMove = 1, kUp = 2, kCancel = 3, kHover = 4 };
+static_assert(static_cast<int>(PointerFeed::Phase::Up) == kUp);
+
+class BrowserGame {
+  public:
+    BrowserGame(Engine& engine, std::function<void()> buildScene)
+        : engine_(engine), buildScene_(std::move(buildScene)), pointers_(engine), renderer_(device_) {}
+
+    void Start() {
+        buildScene_();
+        engine_.SetAudioOutput(std::make_unique<WebAudioOutput>());
+        running_ = true;
+        emscripten_request_animation_frame_loop(&BrowserGame::OnAnimationFrame, this);
+    }
+
+    void Pointer(int kind, int pointer, bool mouse, Vec2 pixel) {
+        if (!running_ || background_) {
+            return;
+        }
+        const Vec2 position = viewport_.ToDesign(pixel);
+        if (kind == kCancel) {
+            pointers_.ReleaseAll();
+        } else if (kind == kHover) {
+            pointers_.Hover(position);
+        } else if (kind < kDown || kind > kUp) {
+            return;
+        } else if (!mouse) {
+            pointers_.Finger({0, pointer}, static_cast<PointerFeed::Phase>(kind), position);
+        } else if (kind == kDown) {
+            pointers_.Press(PointerFeed::kMouseFinger, position);
+        } else if (kind == kMove) {
+            pointers_.Move(PointerFeed::kMouseFinger, position);
+        } else {
+            pointers_.Release(PointerFeed::kMouseFinger, position);
+        }
+    }
+
+    void Visibility(bool hidden) {
+        if (!running_ || hidden == background_) {
+            return;
+        }
+        background_ = hidden;
+        if (hidden) {
+            pointers_.ReleaseAll();
+            engine_.SendBackground();
+        } else {
+            engine_.SendForeground();
+        }
+        lastFrame_ = 0;
+    }
+
+    void Close() {
+        if (running_) {
+            engine_.SendQuit();
+            running_ = false;
+        }
+    }
+
+  private:
+    static EM_BOOL OnAnimationFrame(double now, void* self) {
+        return static_cast<BrowserGame*>(self)->Frame(now) ? EM_TRUE : EM_FALSE;
+    }
+
+    bool Frame(double now) {
+        if (!running_ || engine_.HasQuit()) {
+            return false;
+        }
+        if (background_ || industry_storage_busy() != 0) {
+            return true;  // the last frame stays on screen until the save is in IndexedDB
+        }
+        const float deltaTime =
+            lastFrame_ > 0 ? std::clamp(static_cast<float>((now - lastFrame_) / 1000.0), 0.0f, kMaxFrameTime)
+                           : 0;
+        lastFrame_ = now;
+        int size[2] = {0, 0};
+        industry_canvas_size(size);
+        viewport_ =
+            Viewport::Fit(engine_.ScreenSize(), {static_cast<float>(size[0]), static_cast<float>(size[1])});
+        const double workStart = emscripten_get_now();
+        engine_.Step(deltaTime);
+        renderer_.Draw(engine_.GetScene(), viewport_);
+        industry_frame_drawn(deltaTime, emscripten_get_now() - workStart);
+        return true;
+    }
+
+    Engine& engine_;
+    std::function<void()> buildScene_;
+    PointerFeed pointers_;
+    WebDrawDevice device_;
+    SceneRenderer renderer_;  // after the device: its textures go back to it
+    Viewport viewport_;
+    double lastFrame_ = 0;
+    bool running_ = false;
+    bool background_ = false;
+};
+
+std::unique_ptr<BrowserGame>& Game() {
+    static std::unique_ptr<BrowserGame> game;
+    return game;
+}
+
+void OnStorageReady(int persistent) {
+    if (persistent == 0) {
+        Log::Warning("The browser keeps no storage for the game; progress lasts only while the page is open");
+    }
+    Game()->Start();
+}
+
+}  // namespace
+
+void RunInBrowser(Engine& engine, const std::function<void()>& buildScene) {
+    if (industry_gl_open() == 0) {
+        Log::Error("This browser offers no WebGL; the game cannot draw");
+        return;
+    }
+    Game() = std::make_unique<BrowserGame>(engine, buildScene);
+    industry_storage_mount(kDataFolder, &OnStorageReady);
+}
+
+}  // namespace engine::web
+
+// Called by the page.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void industry_pointer(int kind, int pointer, int mouse, float x, float y) {
+    if (auto& game = engine::web::Game()) {
+        game->Pointer(kind, pointer, mouse != 0, {x, y});
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void industry_visibility(int hidden) {
+    if (auto& game = engine::web::Game()) {
+        game->Visibility(hidden != 0);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void industry_page_closed() {
+    if (auto& game = engine::web::Game()) {
+        game->Close();
+    }
+}
+}

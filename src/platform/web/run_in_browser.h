@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine.h"
+
+namespace engine::web {
+
+// The private data folder, on IndexedDB.
+inline constexpr char kDataFolder[] = "/data";
+
+// Opens WebGL on the page's canvas, mounts the data folder on IndexedDB and reads it back, builds the
+// scene through buildScene, then runs a frame on every animation frame the browser gives. Returns at
+// once; the page keeps the game running.
+//  [x] a frame per animation frame: none while the page is hidden, none while a save is being written
+//      to IndexedDB
+//  [x] the page hidden is the background, shown again the foreground, closed (pagehide) the quit
+//  [x] pointer events from the page: the mouse as finger 0, each touch as a further finger (two pinch)
+//  [x] the canvas in device pixels, the design area letterboxed in it as in the window
+//  [x] without IndexedDB (a private window, storage refused) the page says so and the game plays on
+//  [ ] keyboard, text input, gamepads, --input scripts
+void RunInBrowser(Engine& engine, const std::function<void()>& buildScene);
+
+}  // namespace engine::web

@@ -1,0 +1,130 @@
+// The page around the game: sizes the canvas to the screen's pixels, passes pointer and page events to
+// the game, unlocks audio on the first touch, says when progress cannot be kept, registers the worker.
+'use strict';
+
+const canvas = document.getElementById('canvas');
+const notice = document.getElementById('notice');
+
+// What the browser test and the figures read.
+window.industry = {firstFrameAt: null, gameTime: 0, frameWork: [], storageRefused: null};
+
+function showNotice(text) {
+    notice.textContent = text;
+    notice.style.display = 'block';
+}
+
+var Module = {
+    canvas: canvas,
+    print: function(line) { console.log(line); },
+    // The engine's log: "[error] ..." and "[warning] ..." lines at their own level in the console.
+    printErr: function(line) {
+        line.startsWith('[error]') ? console.error(line) : line.startsWith('[warning]') ? console.warn(line)
+                                                                                          : console.log(line);
+    },
+    storageRefused: function(reason) {
+        window.industry.storageRefused = reason;
+        showNotice('This browser keeps no storage for the game here: progress is lost when the page closes.');
+    },
+    frameDrawn: function(stepSeconds, workMilliseconds) {
+        if (window.industry.firstFrameAt === null) {
+            window.industry.firstFrameAt = performance.now();
+        }
+        window.industry.gameTime += stepSeconds;
+        window.industry.frameWork.push(workMilliseconds);
+        if (window.industry.frameWork.length > 10000) {
+            window.industry.frameWork.splice(0, 5000);
+        }
+    },
+    audioContext: null,
+};
+
+// The canvas in device pixels, so that a phone's dense screen draws sharp.
+function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const box = canvas.getBoundingClientRect();
+    const width = Math.max(1, Math.round(box.width * ratio));
+    const height = Math.max(1, Math.round(box.height * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+    }
+}
+fitCanvas();
+window.addEventListener('resize', fitCanvas);
+new ResizeObserver(fitCanvas).observe(canvas);
+
+const kinds = {pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3};
+function onPointer(event) {
+    if (!Module._industry_pointer) {
+        return;
+    }
+    event.preventDefault();
+    const box = canvas.getBoundingClientRect();
+    const x = (event.clientX - box.left) * canvas.width / box.width;
+    const y = (event.clientY - box.top) * canvas.height / box.height;
+    const mouse = event.pointerType === 'mouse';
+    let kind = kinds[event.type];
+    if (mouse && event.type === 'pointermove' && event.buttons === 0) {
+        kind = 4;  // hover
+    }
+    if (mouse && (event.type === 'pointerdown' || event.type === 'pointerup') && event.button !== 0) {
+        return;
+    }
+    if (event.type === 'pointerdown') {
+        canvas.setPointerCapture(event.pointerId);
+    }
+    Module._industry_pointer(kind, event.pointerId, mouse ? 1 : 0, x, y);
+}
+for (const type of Object.keys(kinds)) {
+    canvas.addEventListener(type, onPointer, {passive: false});
+}
+// No zoom on a double tap or a pinch, no scrolling, no menu on a long press.
+for (const type of ['touchstart', 'touchmove', 'gesturestart', 'dblclick', 'contextmenu']) {
+    canvas.addEventListener(type, function(event) { event.preventDefault(); }, {passive: false});
+}
+
+// Browsers let sound start only from a user's gesture.
+function unlockAudio() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) {
+        return;
+    }
+    if (!Module.audioContext) {
+        Module.audioContext = new Context();
+    }
+    if (Module.audioContext.state === 'suspended' && !document.hidden) {
+        Module.audioContext.resume();
+    }
+}
+for (const type of ['pointerup', 'touchend', 'keydown']) {
+    window.addEventListener(type, unlockAudio, {capture: true});
+}
+
+document.addEventListener('visibilitychange', function() {
+    if (Module.audioContext) {
+        document.hidden ? Module.audioContext.suspend() : Module.audioContext.resume();
+    }
+    if (Module._industry_visibility) {
+        Module._industry_visibility(document.hidden ? 1 : 0);
+    }
+});
+window.addEventListener('pagehide', function() {
+    if (Module._industry_page_closed) {
+        Module._industry_page_closed();
+    }
+});
+// A page kept in the back-forward cache has quit its game: start afresh from the save.
+window.addEventListener('pageshow', function(event) {
+    if (event.persisted) {
+        location.reload();
+    }
+});
+
+if (navigator.storage && navigator.storage.persist) {
+    navigator.storage.persist().catch(function() {});
+}
+if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(function(error) {
+        console.warn('No offline copy: ' + error);
+    });
+}

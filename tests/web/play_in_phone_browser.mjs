@@ -1,0 +1,234 @@
+// Plays the browser build in headless Chromium as a phone: a 390×844 screen at three device pixels a
+// point, touch only. By taps and a drag it plays the tutorial's first stages, reloads and finds the
+// money and the tutorial's flags back, leaves the page hidden and finds the time away credited, closes
+// the page and finds the quit saved, goes offline once the service worker is in and starts again, and
+// checks its screenshots. The save is read out of IndexedDB and checked by the desktop save_inspector.
+// Any console error fails the test.
+//
+//   node play_in_phone_browser.mjs --page BUILD_WEB_DIR --save-inspector PATH [--screenshots DIR]
+
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import process from 'node:process';
+
+import {designToPage, launch, openPhonePage, PHONE, pinch, readStoredFile, SAVE_KEY, serve, sleep, swipe, tap,
+        waitForFirstFrame, waitForGameTime} from './phone_browser.mjs';
+import {decodePng} from './png.mjs';
+
+const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, word, i, all) => {
+    if (word.startsWith('--')) {
+        pairs.push([word.slice(2), all[i + 1]]);
+    }
+    return pairs;
+}, []));
+const pageDir = path.resolve(args.page ?? 'build-web');
+const saveInspector = path.resolve(args['save-inspector'] ?? 'build/save_inspector');
+const screenshotDir = args.screenshots ? path.resolve(args.screenshots) : null;
+
+const failures = [];
+function check(condition, what) {
+    console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
+    if (!condition) {
+        failures.push(what);
+    }
+}
+
+const consoleErrors = [];
+const noteError = (text) => consoleErrors.push(text);
+
+// The stored save through the desktop save inspector, as JSON.
+let saveCount = 0;
+async function inspectedSave(page) {
+    const bytes = await readStoredFile(page, SAVE_KEY);
+    if (!bytes) {
+        return null;
+    }
+    const file = path.join(workDir, `UserData-${++saveCount}.dat`);
+    fs.writeFileSync(file, bytes);
+    return JSON.parse(execFileSync(saveInspector, [file]).toString());
+}
+
+async function waitForSave(page, what, accept) {
+    for (let tries = 0; tries < 100; ++tries) {
+        const save = await inspectedSave(page);
+        if (save && accept(save)) {
+            return save;
+        }
+        await sleep(200);
+    }
+    check(false, what);
+    return null;
+}
+
+// Screenshots are of the phone's whole screen in device pixels; the letterbox bars stay black and the
+// game's area shows its dark panels, its green upgrade button and its copper.
+async function checkScreenshot(page, name) {
+    const png = await page.screenshot({type: 'png'});
+    if (screenshotDir) {
+        fs.mkdirSync(screenshotDir, {recursive: true});
+        fs.writeFileSync(path.join(screenshotDir, `${name}.png`), png);
+    }
+    const image = decodePng(png);
+    const expected = {width: PHONE.viewport.width * 3, height: PHONE.viewport.height * 3};
+    check(image.width === expected.width && image.height === expected.height,
+          `${name}: the screenshot is ${expected.width}×${expected.height} device pixels (${image.width}×${image.height})`);
+    const at = (x, y) => image.pixel(Math.floor(x), Math.floor(y));
+    const bar = at(image.width / 2, 2);
+    check(bar[0] < 8 && bar[1] < 8 && bar[2] < 8, `${name}: the letterbox bar above the game is black`);
+    let lit = 0;
+    let colours = new Set();
+    for (let y = image.height * 0.1; y < image.height * 0.9; y += 16) {
+        for (let x = 0; x < image.width; x += 16) {
+            const [r, g, b] = at(x, y);
+            lit += r + g + b > 30 ? 1 : 0;
+            colours.add(`${r >> 4},${g >> 4},${b >> 4}`);
+        }
+    }
+    check(lit > 1000, `${name}: the game's area is drawn (${lit} lit samples)`);
+    check(colours.size > 20, `${name}: the game's area has pictures and text, not one colour (${colours.size} colours)`);
+    return image;
+}
+
+function hasGreen(image) {
+    for (let y = 0; y < image.height; y += 8) {
+        for (let x = 0; x < image.width; x += 8) {
+            const [r, g, b] = image.pixel(x, y);
+            if (g > 90 && g > r * 1.3 && g > b * 1.2) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+const workDir = fs.mkdtempSync(path.join(os.tmpdir(), 'industry-web-'));
+const {server, url} = await serve(pageDir);
+const browser = await launch(path.join(workDir, 'profile'));
+try {
+    // A new player's first stages, by touch, on the times the tutorial gives them.
+    let page = await openPhonePage(browser, url, noteError);
+    const opened = await inspectedSave(page);
+    check(opened !== null && opened.learnStage0Finished === false, 'a new game is saved in IndexedDB at the start');
+    check(await page.evaluate(() => { const c = document.getElementById('canvas'); return c.width === 1170 && c.height === 2532; }),
+          'the canvas has one pixel per device pixel, sharp on a dense screen');
+    check(await page.evaluate(() => document.querySelector('meta[name=viewport]').content.includes('user-scalable=no') &&
+                                    getComputedStyle(document.getElementById('canvas')).touchAction === 'none'),
+          'the browser neither zooms nor scrolls on a double tap or a pinch');
+    await checkScreenshot(page, 'splash');
+    await waitForGameTime(page, 3);                        // the splash takes no taps for its first 2.5 s
+    const firstLook = await checkScreenshot(page, 'tutorial_tip');
+    check(hasGreen(firstLook), 'tutorial_tip: the upgrade button is green, as the player can afford it');
+    await tap(page, 890, 1519);                            // upgrade Copper
+    check(await page.evaluate(() => Module.audioContext !== null && Module.audioContext.state === 'running'),
+          'the first touch starts the page\'s audio');
+    await tap(page, 270, 95);                              // the Market tab
+    const marketOpened = await page.evaluate(() => window.industry.gameTime);
+    await waitForGameTime(page, marketOpened + 4.5);       // the market's tip hides itself after 4 s
+    await tap(page, 540, 1582);                            // Copper's row
+    await swipe(page, {x: 560, y: 374}, {x: 700, y: 374}, 0.3);  // the slider's handle to its end
+    await checkScreenshot(page, 'market');
+    await tap(page, 865, 362);                             // sell Copper
+    await tap(page, 90, 95);                               // back to the ores
+    const played = await waitForSave(page, 'the tutorial\'s first stages are saved as finished',
+                                     (save) => save.learnStage0Finished && save.learnStage1Finished);
+    console.log(`after the first stages: ${played?.money} money, stages 0 and 1 finished`);
+    check(played !== null && played.money > 0 && played.entities.Copper.times >= 1,
+          'the upgrade and the sale are in the save');
+    await checkScreenshot(page, 'ore_list');
+
+    // A reload starts from the save: hiding the page then saves the same money and flags again.
+    await page.reload({waitUntil: 'load'});
+    await waitForFirstFrame(page);
+    await sleep(1000);
+    const other = await browser.newPage();
+    await other.bringToFront();
+    const hidden = await waitForSave(page, 'hiding the page stamps the save with the time it left',
+                                     (save) => save.dateTimeOfPause.ticks > 0);
+    check(hidden !== null && played !== null && Math.abs(hidden.money - played.money) < 1e-6 && hidden.learnStage1Finished &&
+          !hidden.learnStage2Finished, 'after the reload the money and the tutorial flags are back');
+
+    // Time away is credited when the page is shown again, and the stamp cleared; nothing ran meanwhile.
+    const framesWhenHidden = await page.evaluate(() => window.industry.frameWork.length);
+    await sleep(6000);
+    check(await page.evaluate(() => window.industry.frameWork.length) === framesWhenHidden,
+          'no frame runs while the page is hidden');
+    await page.bringToFront();
+    const back = await waitForSave(page, 'coming back clears the stamp', (save) => save.dateTimeOfPause.ticks === 0);
+    const minedBefore = hidden?.entities.Copper.currentCount ?? 0;
+    const minedAfter = back?.entities.Copper.currentCount ?? minedBefore;
+    console.log(`copper: ${minedBefore} when hidden, ${minedAfter} when back after about 6 s away`);
+    check(minedAfter > minedBefore, 'the time away is credited to the copper mine');
+
+    // Closing the page is the quit: it stamps and saves. The save is read from a page of the same site
+    // that does not start the game.
+    const beforeQuit = await inspectedSave(page);
+    await page.close({runBeforeUnload: true});
+    await other.goto(url + 'manifest.webmanifest');
+    const quit = await waitForSave(other, 'closing the page stamps and saves the game',
+                                   (save) => save.dateTimeOfPause.ticks > 0);
+    check(quit !== null && quit.money === beforeQuit?.money, 'the quit keeps the money');
+    await other.close();
+    page = await openPhonePage(browser, url, noteError);
+
+    // Offline: once the service worker holds the files, the game starts without a network.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload({waitUntil: 'load'});  // the worker now controls the page
+    await waitForFirstFrame(page);
+    check(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the service worker controls the page');
+    await page.setOfflineMode(true);
+    await page.reload({waitUntil: 'load'});
+    await waitForFirstFrame(page);
+    const offline = await inspectedSave(page);
+    check(offline !== null && offline.learnStage1Finished, 'offline, the game starts again from its save');
+    await checkScreenshot(page, 'offline');
+    await page.setOfflineMode(false);
+
+    // Where the browser keeps nothing (storage refused), the page says so and the game plays on.
+    const refused = await browser.newPage();
+    await refused.emulate(PHONE);
+    await refused.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', {value: undefined}));
+    refused.on('pageerror', (error) => consoleErrors.push(String(error)));
+    await refused.goto(url, {waitUntil: 'load'});
+    await waitForFirstFrame(refused);
+    check(await refused.evaluate(() => getComputedStyle(document.getElementById('notice')).display !== 'none' &&
+                                       /no storage/.test(document.getElementById('notice').textContent)),
+          'without storage the page says that progress is not kept');
+    await waitForGameTime(refused, 3);
+    await checkScreenshot(refused, 'without_storage');
+    await refused.close();
+
+    // Two fingers pinch and one taps in the widget demo built the same way, which reports what it got
+    // when its page goes.
+    const demo = await openPhonePage(browser, url + 'demo.html', noteError);
+    await tap(demo, 290, 1690);                            // "Tap me"
+    await pinch(demo, {x: 540, y: 180}, 200, 500, 0.5);    // spread over the zoom area
+    const button = await designToPage(demo, 290, 1690);
+    await demo.mouse.click(button.x, button.y);          // a desktop browser's mouse presses it too
+    await sleep(250);
+    const report = await demo.evaluate(() => {
+        window.dispatchEvent(new PageTransitionEvent('pagehide', {persisted: false}));
+        return JSON.parse(new TextDecoder().decode(Module.FS.readFile('/data/widget_demo_report.json')));
+    });
+    check(report.button.clicks === 2, 'a tap and a mouse click press the demo\'s button once each');
+    check(report.pinch.twoFingerPresses >= 1 && report.pinch.scale > 1.5,
+          `two fingers spread zoom the demo's map in (x${report.pinch.scale.toFixed(2)})`);
+    check(report.quitCount === 1, 'the page going is the demo\'s quit');
+    await demo.close();
+
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    check(manifest.display === 'standalone' && manifest.orientation === 'portrait' &&
+          manifest.icons.some((icon) => icon.sizes === '512x512'), 'the manifest makes it installable in portrait');
+} finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(workDir, {recursive: true, force: true});
+}
+
+check(consoleErrors.length === 0, `no console errors${consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''}`);
+if (failures.length > 0) {
+    console.log(`${failures.length} check(s) failed`);
+    process.exit(1);
+}
+console.log('the browser build plays on a phone');
