@@ -20,8 +20,8 @@ target_link_libraries(industry_web PRIVATE game platform_web)
 # icon font where the desktop finds it.
 set(INDUSTRY_ICON_FONT /usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf)
 target_link_options(industry_web PRIVATE ${WEB_LINK_OPTIONS}
-                    --preload-file ${CMAKE_SOURCE_DIR}/assets@/share/idle-industry/assets
-                    --preload-file ${INDUSTRY_ICON_FONT}@${INDUSTRY_ICON_FONT})
+                    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/share/idle-industry/assets"
+                    "SHELL:--preload-file ${INDUSTRY_ICON_FONT}@${INDUSTRY_ICON_FONT}")
 set_target_properties(industry_web PROPERTIES OUTPUT_NAME industry SUFFIX .js
                       LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/industry_library.js)
 
