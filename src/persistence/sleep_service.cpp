@@ -1,6 +1,7 @@
 #include "persistence/sleep_service.h"
 
 #include "core/storage.h"
+#include "format/digit_utils.h"
 #include "persistence/cycle_credit.h"
 #include "persistence/production_lookup.h"
 #include "persistence/time_away.h"
@@ -15,7 +16,7 @@ void SleepService::OnApplicationPause(bool paused) {
         return;
     }
     dateTimeOfPause = Storage::Instance().LoadDateTimeOfPause();
-    const float time = CreditableSecondsSince(dateTimeOfPause, engine::DateTime::Now());
+    const float time = ResumeSecondsSince(dateTimeOfPause, engine::DateTime::Now());
     if (time > 0) {
         process(time);
     }
@@ -23,6 +24,13 @@ void SleepService::OnApplicationPause(bool paused) {
 
 void SleepService::OnApplicationQuit() {
     StampAndSave();
+}
+
+void SleepService::OnTimeSkipped(float seconds) {
+    const float time = DigitUtils::DecreaseTime(seconds);
+    if (time > 0) {
+        process(time);
+    }
 }
 
 void SleepService::StampAndSave() {

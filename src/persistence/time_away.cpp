@@ -4,12 +4,24 @@
 
 namespace game {
 
+namespace {
+
+float CappedSecondsSince(engine::DateTime stamp, engine::DateTime now) {
+    const double away = engine::SecondsBetween(stamp, now);
+    return away > 0 ? DigitUtils::DecreaseTime(static_cast<float>(away)) : 0.0f;
+}
+
+}  // namespace
+
 float CreditableSecondsSince(engine::DateTime stamp, engine::DateTime now) {
     if (stamp.Hour() == 0 && stamp.Minute() == 0 && stamp.Second() == 0) {
         return 0;
     }
-    const double away = engine::SecondsBetween(stamp, now);
-    return away > 0 ? DigitUtils::DecreaseTime(static_cast<float>(away)) : 0.0f;
+    return CappedSecondsSince(stamp, now);
+}
+
+float ResumeSecondsSince(engine::DateTime stamp, engine::DateTime now) {
+    return stamp.Ticks() == 0 ? 0.0f : CappedSecondsSince(stamp, now);
 }
 
 }  // namespace game

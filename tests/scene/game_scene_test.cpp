@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "boosters/booster_controller.h"
 #include "boosters/global_timer.h"
 #include "content/game_content.h"
+#include "persistence/save_file.h"
+#include "platform/file_system.h"
+#include "production/factory_item.h"
 #include "production/smart_mine.h"
 #include "scene/game_scene.h"
 #include "support/scratch_folder.h"
@@ -288,6 +292,31 @@ TEST_F(GameSceneTest, AnItemPlacedInAFurnaceIsThereAgainAfterARestart) {
     EXPECT_TRUE(item.GetComponent<SmartMine>()->IsMining());
     EXPECT_TRUE(game_.sections[0].slots[0].remove->GetSceneObject().IsActiveInHierarchy());
     EXPECT_FALSE(game_.sections[0].slots[0].choose->GetSceneObject().IsActiveInHierarchy());
+}
+
+// A save whose money is no number: the game shows none and a closed furnace cannot be bought with it.
+TEST_F(GameSceneTest, MoneyOfNoNumberInTheSaveBuysNothing) {
+    {
+        engine::PosixFileSystem files;
+        UserData record = GetStartingUserData();
+        record.money = std::numeric_limits<double>::quiet_NaN();
+        record.learnStage0Finished = record.learnStage1Finished = record.learnStage2Finished =
+            record.learnStage3Finished = record.learnStage4Finished = record.learnStage5Finished = true;
+        for (EntityType type : {EntityType::Iron, EntityType::Carbon, EntityType::Steel}) {
+            record.entities[type] = {type, 100, true, 1, 10, 0, 0};
+        }
+        ASSERT_TRUE(SaveFile(files, folder_.Path().string()).Save(record));
+    }
+    Start();
+    Run(3);  // the splash fades
+    EXPECT_EQ(game_.topBar.money->text, "0$");
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kAlloysTab]));
+    const engine::SceneObject& secondFurnace = *game_.sections[0].manager->factoryList[1];
+    ASSERT_FALSE(secondFurnace.GetComponent<FactoryItem>()->IsOpenFactory());
+    ASSERT_TRUE(Tap(game_.sections[0].slots[1].open));
+    Run(0.5f);
+    EXPECT_FALSE(secondFurnace.GetComponent<FactoryItem>()->IsOpenFactory());
+    EXPECT_EQ(game_.topBar.money->text, "0$");
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+// A second copy of the game on a data folder the first one holds does not start, and says why; the
+// lock of a copy that was killed does not keep the player out.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/data_folder_lock.h"
+#include "program_run.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using testing_support::ProgramRun;
+using testing_support::RunProgram;
+
+// A process that holds the folder until it is killed.
+class HoldingCopy {
+  public:
+    explicit HoldingCopy(const std::filesystem::path& folder) {
+        int ends[2];
+        if (::pipe(ends) != 0) {
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ends[0]);
+            const engine::DataFolderLock::Attempt held = engine::DataFolderLock::Take(folder);
+            const char taken = held.lock ? 1 : 0;
+            [[maybe_unused]] const ssize_t written = ::write(ends[1], &taken, 1);
+            while (true) {
+                ::pause();
+            }
+        }
+        ::close(ends[1]);
+        char taken = 0;
+        holds_ = pid_ > 0 && ::read(ends[0], &taken, 1) == 1 && taken == 1;
+        ::close(ends[0]);
+    }
+    ~HoldingCopy() { Kill(); }
+    HoldingCopy(const HoldingCopy&) = delete;
+    HoldingCopy& operator=(const HoldingCopy&) = delete;
+
+    bool Holds() const { return holds_; }
+    void Kill() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+  private:
+    pid_t pid_ = -1;
+    bool holds_ = false;
+};
+
+TEST(SecondCopy, RefusesToStartWhileTheFirstHoldsTheFolderAndStartsOnceItWasKilled) {
+    testing_support::ScratchFolder folder;
+    const std::string data = folder.Path().string();
+    const std::vector<std::string> headless = {"--headless", "--frames", "2", "--data-dir", data};
+    HoldingCopy first(folder.Path());
+    ASSERT_TRUE(first.Holds());
+
+    const ProgramRun second = RunProgram(INDUSTRY, headless);
+    EXPECT_EQ(second.exitCode, 1) << second.output;
+    EXPECT_NE(second.output.find("another copy of the game is running on the data folder " + data),
+              std::string::npos)
+        << second.output;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "UserData.dat")) << "the second copy saved";
+    EXPECT_FALSE(engine::DataFolderLock::Take(folder.Path()).lock.has_value());
+
+    first.Kill();
+    const ProgramRun again = RunProgram(INDUSTRY, headless);
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "UserData.dat"));
+    // While it runs, this process's own lock keeps it out.
+    const engine::DataFolderLock::Attempt held = engine::DataFolderLock::Take(folder.Path());
+    ASSERT_TRUE(held.lock.has_value()) << held.error;
+    EXPECT_EQ(RunProgram(INDUSTRY, headless).exitCode, 1);
+}
+
+}  // namespace
