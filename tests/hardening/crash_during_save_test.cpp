@@ -3,8 +3,6 @@
 // child process saves in a loop and is killed at random moments: once through the save file alone, once
 // through the store's full save of the real game. INDUSTRY_SAVE_KILLS sets the kills of each (200).
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +23,7 @@
 #include "platform/file_system.h"
 #include "scene/game_scene.h"
 #include "simulation/full_game_record.h"
+#include "support/forked_child.h"
 #include "support/scratch_folder.h"
 
 namespace game {
@@ -53,49 +52,23 @@ int Kills() {
 // Saves record k and says whether it was saved.
 using SaveNumbered = std::function<bool(std::int32_t k)>;
 
-// A child process that saves record after record from `first` on and reports each one saved down a
-// pipe. It is killed and reaped whichever way the test leaves it.
+// A child process that saves record after record from `first` on and reports each one saved.
 class SavingChild {
   public:
-    SavingChild(const SaveNumbered& save, std::int32_t first) {
-        int ends[2];
-        if (::pipe(ends) != 0) {
-            return;
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ends[0]);
-            SaveForever(save, first, ends[1]);
-        }
-        ::close(ends[1]);
-        report_ = ends[0];
-    }
-    ~SavingChild() {
-        Kill();
-        if (report_ >= 0) {
-            ::close(report_);
-        }
-    }
-    SavingChild(const SavingChild&) = delete;
-    SavingChild& operator=(const SavingChild&) = delete;
+    SavingChild(const SaveNumbered& save, std::int32_t first)
+        : child_([&](int report) { SaveForever(save, first, report); }) {}
 
     // Whether the child started and is about to make its first save.
     bool WaitUntilSaving() {
         std::int32_t ready = 0;
-        return pid_ > 0 && ::read(report_, &ready, sizeof ready) == static_cast<ssize_t>(sizeof ready);
+        return child_.Started() && child_.Read(ready);
     }
 
     // Kills the child; the last record it reported saved, if any.
     std::optional<std::int32_t> Kill() {
-        if (pid_ <= 0) {
-            return std::nullopt;
-        }
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
+        child_.Kill();
         std::optional<std::int32_t> last;
-        std::int32_t k = 0;
-        while (::read(report_, &k, sizeof k) == static_cast<ssize_t>(sizeof k)) {
+        for (std::int32_t k = 0; child_.Read(k);) {
             last = k;
         }
         return last;
@@ -112,8 +85,7 @@ class SavingChild {
         }
     }
 
-    pid_t pid_ = -1;
-    int report_ = -1;
+    testing_support::ForkedChild child_;
 };
 
 // How long one save takes on this disk now: the median of a few.

@@ -11,7 +11,7 @@
 #include "persistence/save_serial.h"
 #include "platform/log.h"
 #include "support/clock_fixture.h"
-#include "support/production_scene.h"
+#include "support/production_restarts.h"
 #include "support/scratch_folder.h"
 
 namespace game {
@@ -21,18 +21,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr std::int32_t kMostStock = std::numeric_limits<std::int32_t>::max();
 
-struct SavedValuesTest : testing_support::FixedClock {
-    testing_support::ScratchFolder folder;
-    std::optional<testing_support::ProductionScene> scene;
-
-    void SetUp() override {
-        FixedClock::SetUp();
-        Restart();
-    }
-    void Restart() {
-        scene.reset();
-        scene.emplace(folder.Path());
-    }
+struct SavedValuesTest : testing_support::ProductionRestarts {
     // The current record with `edit` made to it, saved and started from. The stamp says no time passed.
     void StartFrom(const std::function<void(UserData&)>& edit) {
         scene->storage->SaveStorageEntities();

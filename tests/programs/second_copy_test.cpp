@@ -1,14 +1,13 @@
 // A second copy of the game on a data folder the first one holds does not start, and says why; the
 // lock of a copy that was killed does not keep the player out.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "platform/data_folder_lock.h"
 #include "program_run.h"
+#include "support/forked_child.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -19,41 +18,24 @@ using testing_support::RunProgram;
 // A process that holds the folder until it is killed.
 class HoldingCopy {
   public:
-    explicit HoldingCopy(const std::filesystem::path& folder) {
-        int ends[2];
-        if (::pipe(ends) != 0) {
-            return;
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ends[0]);
-            const engine::DataFolderLock::Attempt held = engine::DataFolderLock::Take(folder);
-            const char taken = held.lock ? 1 : 0;
-            [[maybe_unused]] const ssize_t written = ::write(ends[1], &taken, 1);
-            while (true) {
-                ::pause();
-            }
-        }
-        ::close(ends[1]);
+    explicit HoldingCopy(const std::filesystem::path& folder)
+        : child_([&](int report) {
+              const engine::DataFolderLock::Attempt held = engine::DataFolderLock::Take(folder);
+              const char taken = held.lock ? 1 : 0;
+              [[maybe_unused]] const ssize_t written = ::write(report, &taken, 1);
+              while (true) {
+                  ::pause();
+              }
+          }) {
         char taken = 0;
-        holds_ = pid_ > 0 && ::read(ends[0], &taken, 1) == 1 && taken == 1;
-        ::close(ends[0]);
+        holds_ = child_.Started() && child_.Read(taken) && taken == 1;
     }
-    ~HoldingCopy() { Kill(); }
-    HoldingCopy(const HoldingCopy&) = delete;
-    HoldingCopy& operator=(const HoldingCopy&) = delete;
 
     bool Holds() const { return holds_; }
-    void Kill() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-    }
+    void Kill() { child_.Kill(); }
 
   private:
-    pid_t pid_ = -1;
+    testing_support::ForkedChild child_;
     bool holds_ = false;
 };
 
