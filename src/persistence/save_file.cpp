@@ -140,6 +140,10 @@ LoadResult SaveFile::AfterUnusableSave(const std::string& reason) {
     const bool moved = MoveAside(path_, reason, restored ? "its backup is loaded" : "a new game starts");
     keepsDamagedSave_ = !moved;
     if (restored) {
+        // Written back at once, so that the run goes on from a save of its own as from any other.
+        if (moved) {
+            Save(backup.data);
+        }
         return {std::move(backup.data), LoadOutcome::FromBackup};
     }
     if (backup.kind == Reading::Kind::Unusable) {

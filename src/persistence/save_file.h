@@ -49,8 +49,8 @@ class SaveFile {
     bool Save(const UserData& data);
 
     // LoadUserData. A save that cannot be read, or holds something other than a UserData, is kept aside
-    // as "UserData.dat.broken-<local time>" and the backup is loaded, or a new game starts. A temporary
-    // file left by a save that was cut off is removed.
+    // as "UserData.dat.broken-<local time>" and the backup is loaded and saved in its place, or a new
+    // game starts. A temporary file left by a save that was cut off is removed.
     LoadResult Load();
 
     // Whether saves are refused because a damaged save stayed where it was.

@@ -238,6 +238,10 @@ TEST_F(SaveFileTest, TheBackupStandsInForADamagedOrMissingSave) {
         if (c.backup == State::Whole) {
             EXPECT_EQ(files.files[backup], Bytes(older)) << name;
         }
+        if (c.outcome == LoadOutcome::FromBackup) {
+            EXPECT_EQ(DecodeUserData(files.files[kPath]).data, older)
+                << name << ": the backup is saved again";
+        }
         // Whatever was loaded is there to load again.
         const LoadResult again = SaveFile(files, kFolder).Load();
         EXPECT_EQ(again.data.money, c.money) << name;
