@@ -319,5 +319,18 @@ TEST_F(GameSceneTest, MoneyOfNoNumberInTheSaveBuysNothing) {
     EXPECT_EQ(game_.topBar.money->text, "0$");
 }
 
+// A phone frozen for half a minute: the windowed loop hands the stall to the game as time skipped, and
+// the ore mines are credited with it as with time away.
+TEST_F(GameSceneTest, AStallIsCreditedToTheMinesAsTimeAway) {
+    Start();
+    FinishTutorial();
+    Run(3);
+    const std::int32_t before = Entity(EntityType::Copper).GetCurrentCount();
+    const float cycle = Entity(EntityType::Copper).GetTimePerCycle();
+    engine_->SendTimeSkipped(30);
+    EXPECT_GE(Entity(EntityType::Copper).GetCurrentCount(),
+              before + static_cast<std::int32_t>(30 / cycle) - 1);
+}
+
 }  // namespace
 }  // namespace game
