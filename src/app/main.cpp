@@ -12,6 +12,7 @@
 #include "app/headless_options.h"
 #include "content/game_content.h"
 #include "platform/data_folder_lock.h"
+#include "platform/log.h"
 #include "scene/game_scene.h"
 
 #if INDUSTRY_WINDOWED
@@ -25,20 +26,26 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// Two copies on one data folder would tear each other's saves; the second one does not start.
-std::optional<engine::DataFolderLock> LockDataFolder(const std::filesystem::path& folder) {
+// Two copies on one data folder would tear each other's saves: the second one does not start. A folder
+// where no lock can be made cannot hold a save either; the game starts and its saves say why they fail.
+// Empty when the game must not start; else what holds the folder for the run, if anything can.
+std::optional<engine::DataFolderLock::Attempt> UseDataFolder(const std::filesystem::path& folder) {
     engine::DataFolderLock::Attempt attempt = engine::DataFolderLock::Take(folder);
-    if (!attempt.lock) {
+    if (attempt.heldByAnother) {
         std::fprintf(stderr, "The game will not start: %s.\n", attempt.error.c_str());
+        return std::nullopt;
     }
-    return std::move(attempt.lock);
+    if (!attempt.lock) {
+        engine::Log::Warning("The data folder is not locked: " + attempt.error);
+    }
+    return attempt;
 }
 
 int RunHeadless(const game::GameContent& content, const game::HeadlessOptions& options) {
     std::error_code ignored;
     std::filesystem::create_directories(options.dataDir, ignored);
-    const auto lock = LockDataFolder(options.dataDir);
-    if (!lock) {
+    const auto folder = UseDataFolder(options.dataDir);
+    if (!folder) {
         return 1;
     }
     engine::Engine engine({.dataFolder = options.dataDir, .randomSeed = std::random_device{}()});
@@ -87,8 +94,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::EngineSettings settings = engine::sdl::MakeEngineSettings(*parsed.options);
-    const auto lock = LockDataFolder(settings.dataFolder);
-    if (!lock) {
+    const auto folder = UseDataFolder(settings.dataFolder);
+    if (!folder) {
         return 1;
     }
     settings.randomSeed = std::random_device{}();

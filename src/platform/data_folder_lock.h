@@ -18,7 +18,8 @@ class DataFolderLock {
     ~DataFolderLock();
 
     struct Attempt;
-    // Takes the folder, or says why not: another copy holds it, or the lock file cannot be made.
+    // Takes the folder, or says why not: another copy holds it, or the lock file cannot be made (a
+    // folder where nothing can be written, where no save can tear either).
     static Attempt Take(const std::filesystem::path& folder);
 
   private:
@@ -28,7 +29,8 @@ class DataFolderLock {
 
 struct DataFolderLock::Attempt {
     std::optional<DataFolderLock> lock;
-    std::string error;  // when there is no lock
+    std::string error;           // when there is no lock
+    bool heldByAnother = false;  // rather than a folder where no lock can be made
 };
 
 inline constexpr char kDataFolderLockName[] = "UserData.lock";

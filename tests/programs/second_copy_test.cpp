@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 #include "platform/data_folder_lock.h"
@@ -62,6 +63,18 @@ TEST(SecondCopy, RefusesToStartWhileTheFirstHoldsTheFolderAndStartsOnceItWasKill
     const engine::DataFolderLock::Attempt held = engine::DataFolderLock::Take(folder.Path());
     ASSERT_TRUE(held.lock.has_value()) << held.error;
     EXPECT_EQ(RunProgram(INDUSTRY, headless).exitCode, 1);
+}
+
+// Where no lock can be made no save can be written either, and nothing can tear: the game starts.
+TEST(SecondCopy, AFolderWhereNoLockCanBeMadeStillStarts) {
+    testing_support::ScratchFolder folder;
+    const auto file = folder.Path() / "a-file";
+    std::ofstream(file) << "not a folder";
+    const ProgramRun run =
+        RunProgram(INDUSTRY, {"--headless", "--frames", "2", "--data-dir", (file / "data").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("The data folder is not locked"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Game data not saved"), std::string::npos) << run.output;
 }
 
 }  // namespace
