@@ -38,6 +38,11 @@ void LoadAndRun(std::string_view catalogue, std::string_view settings) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzing::WarmUpTheGame();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string catalogue = Shipped("catalogue.json");
     static const std::string settings = Shipped("scene_settings.json");

@@ -36,6 +36,11 @@ void RequireSoundState(const game::Storage& store) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzing::WarmUpTheGame();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());
     Require(load.IsUsable());

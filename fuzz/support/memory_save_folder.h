@@ -4,8 +4,12 @@
 #include <span>
 #include <vector>
 
+#include "content/game_content.h"
 #include "persistence/memory_file_system.h"
 #include "persistence/save_serial.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "scene/game_scene.h"
 
 namespace fuzzing {
 
@@ -26,5 +30,17 @@ class MemorySaveFolder {
   private:
     game::testing::MemoryFileSystem files_;
 };
+
+// Builds the shipped game once and lets it go: the first scene makes the sounds and pictures every
+// later one reuses, seconds under the sanitizers, which must not count against the first input's time.
+inline void WarmUpTheGame() {
+    const game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());
+    MemorySaveFolder folder;
+    engine::Log::SetEcho(false);
+    engine::Engine engine({.dataFolder = MemorySaveFolder::kFolder});
+    game::BuildGameScene(engine, load.content);
+    engine.SendQuit();
+    engine::Log::Clear();
+}
 
 }  // namespace fuzzing
