@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the save reader's fuzzer with clang, ASan and UBSan in build-fuzz and runs it from the corpus in
-# fuzz/corpus, then stops after SECONDS.
-#   scripts/fuzz.sh [SECONDS]                  one worker, 60 seconds unless told
-#   scripts/fuzz.sh --long [SECONDS]           several workers (FUZZ_WORKERS, else up to 4: each takes
-#                                              half a gigabyte), 1800 seconds unless told
+# Builds the fuzz targets with clang, ASan and UBSan in build-fuzz and runs each from its kept corpus for
+# its share of SECONDS: the save reader half, the game run on a decoded record a third, the content
+# loaders a sixth. Each input may take at most 256 MB (AddressSanitizer's quarantine is kept small, so
+# that the limit measures the code, not the sanitizer).
+#   scripts/fuzz.sh [SECONDS]                  one worker each, 60 seconds in all unless told
+#   scripts/fuzz.sh --long [SECONDS]           several workers (FUZZ_WORKERS, else up to 4), 1800 seconds
 #   scripts/fuzz.sh --long --keep [SECONDS]    the same, then the inputs that reach new code are merged
-#                                              into fuzz/corpus, to be committed
+#                                              into the kept corpora, to be committed
 # A crash leaves its input in build-fuzz/crashes/; keep it under tests/persistence/fuzz_regressions/ once
-# it is fixed.
+# it is fixed. Each target's executions and peak memory are printed at its end (stat::).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -27,24 +28,38 @@ if [ -z "$seconds" ]; then
     seconds=$([ "$long" = true ] && echo 1800 || echo 60)
 fi
 
+# target, kept corpus, longest input, share of the time in sixths
+targets=(
+    "save_reader fuzz/corpus 8192 3"
+    "game_record fuzz/corpus 8192 2"
+    "content_loader fuzz/corpus-content 65536 1"
+)
+
 echo "== configuring build-fuzz"
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINDUSTRY_FUZZ=ON -DINDUSTRY_SANITIZE=ON \
     >/dev/null
-echo "== building the fuzzer"
-cmake --build build-fuzz --target fuzz_save_reader -j"$(nproc)"
-mkdir -p build-fuzz/corpus build-fuzz/crashes
-fuzzer=(build-fuzz/fuzz/fuzz_save_reader -max_len=8192 -timeout=10 -rss_limit_mb=2048
-    -artifact_prefix=build-fuzz/crashes/)
+echo "== building the fuzzers"
+cmake --build build-fuzz --target fuzz_save_reader fuzz_game_record fuzz_content_loader -j"$(nproc)"
+mkdir -p build-fuzz/crashes
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
 workers=()
 if [ "$long" = true ]; then
     cores=$(nproc)
     workers=(-fork="${FUZZ_WORKERS:-$((cores < 4 ? cores : 4))}")
 fi
-echo "== fuzzing the save reader for ${seconds} s"
-"${fuzzer[@]}" "${workers[@]}" -max_total_time="$seconds" -print_final_stats=1 build-fuzz/corpus fuzz/corpus
-if [ "$keep" = true ]; then
-    before=$(find fuzz/corpus -type f | wc -l)
-    echo "== keeping what reaches new code in fuzz/corpus"
-    "${fuzzer[@]}" -merge=1 fuzz/corpus build-fuzz/corpus
-    echo "== fuzz/corpus: ${before} inputs before, $(find fuzz/corpus -type f | wc -l) now"
-fi
+for entry in "${targets[@]}"; do
+    read -r name kept maxLen share <<<"$entry"
+    mkdir -p "build-fuzz/corpus-$name"
+    fuzzer=(build-fuzz/fuzz/fuzz_$name -max_len="$maxLen" -timeout=10 -rss_limit_mb=256
+        -artifact_prefix=build-fuzz/crashes/$name-)
+    share_seconds=$((seconds * share / 6))
+    echo "== fuzzing $name for ${share_seconds} s"
+    "${fuzzer[@]}" "${workers[@]}" -max_total_time="$share_seconds" -print_final_stats=1 \
+        "build-fuzz/corpus-$name" "$kept"
+    if [ "$keep" = true ]; then
+        before=$(find "$kept" -type f | wc -l)
+        echo "== keeping what reaches new code in $kept"
+        "${fuzzer[@]}" -merge=1 "$kept" "build-fuzz/corpus-$name"
+        echo "== $kept: ${before} inputs before, $(find "$kept" -type f | wc -l) now"
+    fi
+done

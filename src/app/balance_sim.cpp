@@ -20,15 +20,19 @@
 
 namespace {
 
+constexpr double kMostFrameSeconds = 3600;
+constexpr double kMostHours = 24 * 365;
+
 struct Options {
     game::BalanceSettings settings;
     std::string chart = "balance.png";
 };
 
-std::optional<double> Positive(const char* text) {
+// A number above 0 and at most `most`: an endless run or an endless frame is no run.
+std::optional<double> PositiveUpTo(const char* text, double most) {
     char* end = nullptr;
     const double value = std::strtod(text, &end);
-    return end != text && *end == '\0' && value > 0 ? std::optional(value) : std::nullopt;
+    return end != text && *end == '\0' && value > 0 && value <= most ? std::optional(value) : std::nullopt;
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -38,20 +42,16 @@ std::optional<Options> Parse(int argc, char** argv) {
         if (i + 1 >= argc) {
             return std::nullopt;
         }
-        if (flag == "--chart") {
-            options.chart = argv[i + 1];
-            continue;
-        }
-        const std::optional<double> value = Positive(argv[i + 1]);
-        if (!value) {
-            return std::nullopt;
-        }
-        if (flag == "--frame") {
-            options.settings.frameSeconds = static_cast<float>(*value);
-        } else if (flag == "--wait-frame") {
-            options.settings.waitFrameSeconds = static_cast<float>(*value);
-        } else if (flag == "--hours") {
-            options.settings.maxSeconds = *value * 3600;
+        const char* value = argv[i + 1];
+        std::optional<double> number;
+        if (flag == "--chart" && *value != '\0') {
+            options.chart = value;
+        } else if (flag == "--frame" && (number = PositiveUpTo(value, kMostFrameSeconds))) {
+            options.settings.frameSeconds = static_cast<float>(*number);
+        } else if (flag == "--wait-frame" && (number = PositiveUpTo(value, kMostFrameSeconds))) {
+            options.settings.waitFrameSeconds = static_cast<float>(*number);
+        } else if (flag == "--hours" && (number = PositiveUpTo(value, kMostHours))) {
+            options.settings.maxSeconds = *number * 3600;
         } else {
             return std::nullopt;
         }
@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) {
         std::fprintf(stderr,
-                     "usage: balance_sim [--chart FILE.png] [--frame S] [--wait-frame S] [--hours H]\n");
+                     "usage: balance_sim [--chart FILE.png] [--frame S] [--wait-frame S] [--hours H]\n"
+                     "  S: seconds above 0, at most %.0f; H: hours above 0, at most %.0f\n",
+                     kMostFrameSeconds, kMostHours);
         return 2;
     }
     const game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());

@@ -3,29 +3,51 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/headless_options.h"
 #include "content/game_content.h"
+#include "platform/data_folder_lock.h"
+#include "platform/log.h"
 #include "scene/game_scene.h"
 
 #if INDUSTRY_WINDOWED
 #include "platform/sdl/options.h"
 #include "platform/sdl/run_windowed.h"
+#include "platform/sdl/sdl_session.h"
 #include "scene/scene_preparation.h"
 #endif
 
 namespace {
 
-struct HeadlessOptions {
-    std::string dataDir = ".";
-    int frames = 0;
-};
+constexpr int kUsageError = 2;
 
-int RunHeadless(const game::GameContent& content, const HeadlessOptions& options) {
+// Two copies on one data folder would tear each other's saves: the second one does not start. A folder
+// where no lock can be made cannot hold a save either; the game starts and its saves say why they fail.
+// Empty when the game must not start; else what holds the folder for the run, if anything can.
+std::optional<engine::DataFolderLock::Attempt> UseDataFolder(const std::filesystem::path& folder) {
+    engine::DataFolderLock::Attempt attempt = engine::DataFolderLock::Take(folder);
+    if (attempt.heldByAnother) {
+        std::fprintf(stderr, "The game will not start: %s.\n", attempt.error.c_str());
+        return std::nullopt;
+    }
+    if (!attempt.lock) {
+        engine::Log::Warning("The data folder is not locked: " + attempt.error);
+    }
+    return attempt;
+}
+
+int RunHeadless(const game::GameContent& content, const game::HeadlessOptions& options) {
     std::error_code ignored;
     std::filesystem::create_directories(options.dataDir, ignored);
+    const auto folder = UseDataFolder(options.dataDir);
+    if (!folder) {
+        return 1;
+    }
     engine::Engine engine({.dataFolder = options.dataDir, .randomSeed = std::random_device{}()});
     const game::GameScene scene = game::BuildGameScene(engine, content);
     std::printf("The store is ready: %zu entities, %.0f money.\n",
@@ -35,50 +57,55 @@ int RunHeadless(const game::GameContent& content, const HeadlessOptions& options
     return 0;
 }
 
+std::optional<game::GameContent> LoadContent() {
+    game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());
+    if (!load.IsUsable()) {
+        std::fprintf(stderr, "The game's content is faulty; it will not start:\n%s\n",
+                     game::DescribeFindings(load.findings).c_str());
+        return std::nullopt;
+    }
+    return std::move(load.content);
+}
+
+int Refused(const std::string& message, bool helpAsked) {
+    std::fputs(message.c_str(), helpAsked ? stdout : stderr);
+    return helpAsked ? 0 : kUsageError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());
-    if (!load.IsUsable()) {
-        std::fprintf(stderr, "The game's content is faulty; it will not start:\n%s\n",
-                     game::DescribeFindings(load.findings).c_str());
-        return 1;
-    }
-    bool headless = !INDUSTRY_WINDOWED;
-    HeadlessOptions headlessOptions;
-    std::vector<std::string> windowArgs;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--headless") {
-            headless = true;
-        } else if (args[i] == "--frames" && i + 1 < args.size()) {
-            headlessOptions.frames = std::stoi(args[i + 1]);
-            windowArgs.insert(windowArgs.end(), {args[i], args[i + 1]});
-            ++i;
-        } else if (args[i] == "--data-dir" && i + 1 < args.size()) {
-            headlessOptions.dataDir = args[i + 1];
-            windowArgs.insert(windowArgs.end(), {args[i], args[i + 1]});
-            ++i;
-        } else {
-            windowArgs.push_back(args[i]);
+    if (!INDUSTRY_WINDOWED || game::AsksForHeadless(args)) {
+        const game::ParsedHeadlessOptions parsed = game::ParseHeadlessOptions(args);
+        if (!parsed.options) {
+            return Refused(parsed.message, parsed.helpAsked);
         }
-    }
-    if (headless) {
-        return RunHeadless(load.content, headlessOptions);
+        const std::optional<game::GameContent> content = LoadContent();
+        return content ? RunHeadless(*content, *parsed.options) : 1;
     }
 #if INDUSTRY_WINDOWED
-    const engine::sdl::ParsedWindowOptions parsed = engine::sdl::ParseWindowOptions(windowArgs);
+    const engine::sdl::ParsedWindowOptions parsed = engine::sdl::ParseWindowOptions(args);
     if (!parsed.options) {
-        std::fputs(parsed.message.c_str(), parsed.helpAsked ? stdout : stderr);
-        return parsed.helpAsked ? 0 : 2;
+        return Refused(parsed.message, parsed.helpAsked);
+    }
+    const std::optional<game::GameContent> content = LoadContent();
+    if (!content) {
+        return 1;
     }
     engine::EngineSettings settings = engine::sdl::MakeEngineSettings(*parsed.options);
+    const auto folder = UseDataFolder(settings.dataFolder);
+    if (!folder) {
+        return 1;
+    }
     settings.randomSeed = std::random_device{}();
     engine::Engine engine(settings);
-    std::future<void> prepared = game::PrepareGameScene(load.content);
+    // Before the preparation threads: SDL's start-up may fork.
+    const engine::sdl::SdlSession sdl;
+    std::future<void> prepared = game::PrepareGameScene(*content);
     return engine::sdl::RunWindowed(engine, *parsed.options, [&] {
         prepared.wait();
-        game::BuildGameScene(engine, load.content);
+        game::BuildGameScene(engine, *content);
     });
 #else
     return 0;

@@ -9,7 +9,7 @@ void BaseEntity::MinusCurrentCount(std::int32_t someCount) {
         engine::Log::Info("Ошибка в MinusCurrentCount() недостаточно ресурсов");
         return;
     }
-    currentCount -= someCount;
+    currentCount = SaturatingSum(currentCount, -static_cast<std::int64_t>(someCount));
 }
 
 RecipeView RecipeOf(const BaseEntity& entity) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/entity_type.h"
+#include "core/stock_count.h"
 #include "platform/behaviour.h"
 
 namespace game {
@@ -41,7 +42,7 @@ class BaseEntity : public engine::Behaviour {
     void SetOpen() { isOpen = true; }
     double GetOpenPrice() const { return static_cast<double>(openPrice); }
 
-    void AddCurrentCount(std::int32_t someCount) { currentCount += someCount; }
+    void AddCurrentCount(std::int32_t someCount) { currentCount = SaturatingSum(currentCount, someCount); }
     // Takes only when the stock holds enough; otherwise logs and takes nothing.
     void MinusCurrentCount(std::int32_t someCount);
 };

@@ -30,10 +30,8 @@ CycleCredit SplitProgress(float progress, float timePerCycle) {
 }
 
 void AddCycles(BaseEntity& entity, std::int64_t cycles) {
-    constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int64_t kLeast = std::numeric_limits<std::int32_t>::min();
-    const std::int64_t yield = static_cast<std::int64_t>(entity.minedCountPerCycle) * cycles;
-    entity.currentCount = static_cast<std::int32_t>(std::clamp(entity.currentCount + yield, kLeast, kMost));
+    entity.currentCount =
+        SaturatingSum(entity.currentCount, static_cast<std::int64_t>(entity.minedCountPerCycle) * cycles);
 }
 
 }  // namespace game

@@ -4,13 +4,24 @@
 
 namespace game {
 
-std::array<FactoryLineRecord, 3> FactoryLineRecords(const Storage& storage, UserData& data) {
+std::array<FactoryLineLists, 3> FactoryLineListsOf(UserData& data) {
     return {{
-        {storage.alloyFactory, data.alloyFactEntityType, data.alloyFactIsMining, data.alloysRemainingTime},
-        {storage.simpleProductFacory, data.simpleProductFactEntityType, data.simpleProductFactIsMining,
+        {"alloy", data.alloyFactEntityType, data.alloyFactIsMining, data.alloysRemainingTime},
+        {"component", data.simpleProductFactEntityType, data.simpleProductFactIsMining,
          data.simpleRemainingTime},
-        {storage.smartProductFacory, data.smartProductFactEntityType, data.smartProductFactIsMining,
+        {"finished-product", data.smartProductFactEntityType, data.smartProductFactIsMining,
          data.smartRemainingTime},
+    }};
+}
+
+std::array<FactoryLineRecord, 3> FactoryLineRecords(const Storage& storage, UserData& data) {
+    const auto lists = FactoryLineListsOf(data);
+    engine::SceneObject* const containers[] = {storage.alloyFactory, storage.simpleProductFacory,
+                                               storage.smartProductFacory};
+    return {{
+        {containers[0], lists[0].entityTypes, lists[0].isMining, lists[0].remainingTimes},
+        {containers[1], lists[1].entityTypes, lists[1].isMining, lists[1].remainingTimes},
+        {containers[2], lists[2].entityTypes, lists[2].isMining, lists[2].remainingTimes},
     }};
 }
 

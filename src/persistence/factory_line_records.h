@@ -14,7 +14,15 @@ namespace game {
 class Storage;
 struct UserData;
 
-// One factory line's container and its three parallel lists in the save record.
+// One factory line's three parallel lists in the save record.
+struct FactoryLineLists {
+    const char* name;  // as a log line names the line
+    std::vector<EntityType>& entityTypes;
+    std::vector<bool>& isMining;
+    std::vector<float>& remainingTimes;
+};
+
+// The same with the line's container in the scene.
 struct FactoryLineRecord {
     engine::SceneObject* container;
     std::vector<EntityType>& entityTypes;
@@ -23,6 +31,7 @@ struct FactoryLineRecord {
 };
 
 // The alloy, component and finished-product lines, in that order.
+std::array<FactoryLineLists, 3> FactoryLineListsOf(UserData& data);
 std::array<FactoryLineRecord, 3> FactoryLineRecords(const Storage& storage, UserData& data);
 
 }  // namespace game

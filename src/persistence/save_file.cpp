@@ -26,22 +26,48 @@ std::string LocalTimestamp() {
 
 }  // namespace
 
+struct SaveFile::Reading {
+    enum class Kind { Missing, Record, Empty, Unusable };
+    Kind kind = Kind::Missing;
+    UserData data;       // when Record
+    std::string reason;  // when Unusable
+};
+
 SaveFile::SaveFile(engine::FileSystem& files, std::string dataFolder)
-    : files_(files), folder_(std::move(dataFolder)), path_(folder_ + std::string(kSaveFileName)) {}
+    : files_(files),
+      folder_(std::move(dataFolder)),
+      path_(folder_ + std::string(kSaveFileName)),
+      backup_(path_ + std::string(kBackupSuffix)),
+      temporary_(path_ + std::string(kTemporarySuffix)) {}
 
 bool SaveFile::Save(const UserData& data) {
+    if (keepsDamagedSave_) {
+        Log::Error("Game data not saved: the damaged " + path_ + " is not written over");
+        return false;
+    }
     const auto bytes = EncodeUserData(data);
     if (!bytes.ok()) {
         Log::Error("Game data not saved: " + bytes.error().Describe());
         return false;
     }
-    const std::string temporary = path_ + ".tmp";
-    engine::IoStatus status = files_.WriteDurably(temporary, bytes.value());
+    // Whatever a cut-off save or anyone else left at the temporary name goes first; removing a link
+    // removes the link, and the new file is made there or not at all.
+    if (files_.Exists(temporary_)) {
+        files_.Remove(temporary_);
+    }
+    engine::IoStatus status = files_.CreateDurably(temporary_, bytes.value());
+    if (status.ok() && files_.Exists(path_)) {
+        // The save stays whole under one name or the other; should this fail, the rename below still
+        // replaces it in one step and only the backup is older than it could be.
+        if (const auto rotated = files_.Rename(path_, backup_); !rotated.ok()) {
+            Log::Warning("The backup of the game data is not renewed: " + rotated.error);
+        }
+    }
     if (status.ok()) {
-        status = files_.Rename(temporary, path_);
+        status = files_.Rename(temporary_, path_);
     }
     if (!status.ok()) {
-        files_.Remove(temporary);
+        files_.Remove(temporary_);
         Log::Error("Game data not saved: " + status.error);
         return false;
     }
@@ -52,48 +78,92 @@ bool SaveFile::Save(const UserData& data) {
     return true;
 }
 
-LoadResult SaveFile::Load() {
-    if (!files_.Exists(path_)) {
-        Log::Info("There is no user data!" + path_);
-        Save(GetStartingUserData());
-        return {GetStartingUserData(), LoadOutcome::FirstStart};
+SaveFile::Reading SaveFile::ReadRecord(const std::string& path) {
+    if (!files_.Exists(path)) {
+        return {};
     }
     std::vector<std::uint8_t> bytes;
-    if (const auto read = files_.Read(path_, kMaxSaveFileBytes, bytes); !read.ok()) {
-        return StartOver(read.error);
+    if (const auto read = files_.Read(path, kMaxSaveFileBytes, bytes); !read.ok()) {
+        return {Reading::Kind::Unusable, {}, read.error};
     }
     DecodedUserData decoded = DecodeUserData(bytes);
     if (decoded.status != DecodeStatus::Damaged) {
         Log::Info("Game data loaded!");
     }
+    for (const std::string& warning : decoded.warnings) {
+        Log::Warning("Game data in " + path + ": " + warning);
+    }
     switch (decoded.status) {
         case DecodeStatus::Decoded:
-            return {std::move(decoded.data), LoadOutcome::Loaded};
+            return {Reading::Kind::Record, std::move(decoded.data), {}};
         case DecodeStatus::Empty:
-            return {GetStartingUserData(), LoadOutcome::EmptyGraph};
+            return {Reading::Kind::Empty, {}, {}};
         case DecodeStatus::NotUserData:
         case DecodeStatus::Damaged:
             break;
     }
-    return StartOver(decoded.error.Describe());
+    return {Reading::Kind::Unusable, {}, decoded.error.Describe()};
 }
 
-LoadResult SaveFile::StartOver(const std::string& reason) {
+LoadResult SaveFile::Load() {
+    if (files_.Exists(temporary_)) {
+        files_.Remove(temporary_);
+    }
+    Reading save = ReadRecord(path_);
+    switch (save.kind) {
+        case Reading::Kind::Record:
+            return {std::move(save.data), LoadOutcome::Loaded};
+        case Reading::Kind::Empty:
+            return {GetStartingUserData(), LoadOutcome::EmptyGraph};
+        case Reading::Kind::Unusable:
+            return AfterUnusableSave(save.reason);
+        case Reading::Kind::Missing:
+            break;
+    }
+    Reading backup = ReadRecord(backup_);
+    if (backup.kind == Reading::Kind::Record) {
+        // A save cut off between its two renames: the backup is the last record saved whole.
+        Log::Warning("There is no " + path_ + "; its backup is loaded");
+        return {std::move(backup.data), LoadOutcome::Loaded};
+    }
+    if (backup.kind == Reading::Kind::Unusable) {
+        MoveAside(backup_, backup.reason, "a new game starts");
+    }
+    Log::Info("There is no user data!" + path_);
+    Save(GetStartingUserData());
+    return {GetStartingUserData(), LoadOutcome::FirstStart};
+}
+
+LoadResult SaveFile::AfterUnusableSave(const std::string& reason) {
+    Reading backup = ReadRecord(backup_);
+    const bool restored = backup.kind == Reading::Kind::Record;
+    const bool moved = MoveAside(path_, reason, restored ? "its backup is loaded" : "a new game starts");
+    keepsDamagedSave_ = !moved;
+    if (restored) {
+        // Written back at once, so that the run goes on from a save of its own as from any other.
+        if (moved) {
+            Save(backup.data);
+        }
+        return {std::move(backup.data), LoadOutcome::FromBackup};
+    }
+    if (backup.kind == Reading::Kind::Unusable) {
+        MoveAside(backup_, backup.reason, "a new game starts");
+    }
     // With the damaged file out of the way the new game gets its file at once, as on a first start, so
-    // that a second load in this run finds it. A file that could not be moved is not written over.
-    if (MoveAside(reason)) {
+    // that a second load in this run finds it.
+    if (moved) {
         Save(GetStartingUserData());
     }
     return {GetStartingUserData(), LoadOutcome::Unusable};
 }
 
-bool SaveFile::MoveAside(const std::string& reason) {
-    const std::string unusable = "Unusable game data in " + path_ + " (" + reason + "), ";
+bool SaveFile::MoveAside(const std::string& path, const std::string& reason, const std::string& next) {
+    const std::string unusable = "Unusable game data in " + path + " (" + reason + "), ";
     const auto leftInPlace = [&](const std::string& why) {
-        Log::Error(unusable + "left in place: " + why + "; a new game starts");
+        Log::Error(unusable + "left in place: " + why + "; " + next + ", and no save is written over it");
         return false;
     };
-    const std::string base = path_ + ".broken-" + LocalTimestamp();
+    const std::string base = path + ".broken-" + LocalTimestamp();
     std::string aside = base;
     for (int number = 2; files_.Exists(aside); ++number) {
         if (number > kMaxAsideNames) {
@@ -101,10 +171,10 @@ bool SaveFile::MoveAside(const std::string& reason) {
         }
         aside = base + "-" + std::to_string(number);
     }
-    if (const auto moved = files_.Rename(path_, aside); !moved.ok()) {
+    if (const auto moved = files_.Rename(path, aside); !moved.ok()) {
         return leftInPlace(moved.error);
     }
-    Log::Error(unusable + "kept as " + aside + "; a new game starts");
+    Log::Error(unusable + "kept as " + aside + "; " + next);
     return true;
 }
 

@@ -10,14 +10,19 @@
 namespace game {
 
 inline constexpr std::string_view kSaveFileName = "/UserData.dat";
+// The save before the last one: what a damaged save is replaced by.
+inline constexpr std::string_view kBackupSuffix = ".backup";
+inline constexpr std::string_view kTemporarySuffix = ".tmp";
 // A save is a few kilobytes; anything near this is not one of ours, and is not read into memory.
 inline constexpr std::size_t kMaxSaveFileBytes = std::size_t{1} << 20;
 
 enum class LoadOutcome {
-    Loaded,      // the saved record
+    Loaded,      // the saved record (or its backup, when a save was cut off between its two renames)
     EmptyGraph,  // the file holds no object: a new game's record; the file stays until the next save
     FirstStart,  // there was no file: a new game's record, written to the file at once
-    Unusable,    // the file could not be used: a new game's record, written once the file is moved aside
+    FromBackup,  // the save could not be used and is kept aside; the backup's record
+    Unusable,    // neither the save nor a backup could be used: a new game's record, written once the
+                 // damaged files are moved aside
 };
 
 struct LoadResult {
@@ -25,30 +30,44 @@ struct LoadResult {
     LoadOutcome outcome = LoadOutcome::Loaded;
 };
 
-// The save file in the private data folder: everything SaveSerial does, without the scene.
+// The save file and its backup in the private data folder: everything SaveSerial does, without the
+// scene. Only one copy of the game may use a folder at a time (engine::DataFolderLock).
 class SaveFile {
   public:
     SaveFile(engine::FileSystem& files, std::string dataFolder);
 
-    // The folder followed by "/UserData.dat".
+    // The folder followed by "/UserData.dat", and the names beside it.
     const std::string& Path() const { return path_; }
+    const std::string& BackupPath() const { return backup_; }
+    const std::string& TemporaryPath() const { return temporary_; }
 
-    // SaveUserData. The record goes whole into a file beside the save, which is flushed to the disk and
-    // then renamed over the save, so a write cut off at any point leaves the previous file whole. Logs
-    // "Game data saved!", or an error and then the save is unchanged; returns whether it was saved.
+    // SaveUserData. The record goes whole into a new file beside the save and is flushed to the disk;
+    // the save is renamed to the backup, and the new file to the save. At every moment one of the two
+    // names holds a whole record. Logs "Game data saved!", or an error and then the files are unchanged;
+    // returns whether it was saved. A damaged save that could not be moved aside is never written over:
+    // every save of this run is refused.
     bool Save(const UserData& data);
 
     // LoadUserData. A save that cannot be read, or holds something other than a UserData, is kept aside
-    // as "UserData.dat.broken-<local time>" and a new game starts.
+    // as "UserData.dat.broken-<local time>" and the backup is loaded and saved in its place, or a new
+    // game starts. A temporary file left by a save that was cut off is removed.
     LoadResult Load();
 
+    // Whether saves are refused because a damaged save stayed where it was.
+    bool KeepsDamagedSave() const { return keepsDamagedSave_; }
+
   private:
-    LoadResult StartOver(const std::string& reason);
-    bool MoveAside(const std::string& reason);
+    struct Reading;
+    Reading ReadRecord(const std::string& path);
+    LoadResult AfterUnusableSave(const std::string& reason);
+    bool MoveAside(const std::string& path, const std::string& reason, const std::string& next);
 
     engine::FileSystem& files_;
     std::string folder_;
     std::string path_;
+    std::string backup_;
+    std::string temporary_;
+    bool keepsDamagedSave_ = false;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "persistence/save_report.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "persistence/save_file.h"
@@ -14,7 +16,11 @@ namespace game {
 int InspectSaveFile(const std::string& path, InspectView view, std::ostream& out, std::ostream& err) {
     engine::PosixFileSystem files;
     std::vector<std::uint8_t> bytes;
-    if (const auto read = files.Read(path, kMaxSaveFileBytes, bytes); !read.ok()) {
+    // The file system does not follow links, as the game must not; a link named here by hand is meant.
+    std::error_code noTarget;
+    const std::filesystem::path target = std::filesystem::canonical(path, noTarget);
+    if (const auto read = files.Read(noTarget ? path : target.string(), kMaxSaveFileBytes, bytes);
+        !read.ok()) {
         err << read.error << "\n";
         return 2;
     }

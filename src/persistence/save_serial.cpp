@@ -1,6 +1,9 @@
 #include "persistence/save_serial.h"
 
+#include <utility>
+
 #include "persistence/save_file.h"
+#include "ui/monitor_controller.h"
 
 namespace game {
 
@@ -9,10 +12,6 @@ namespace {
 engine::FileSystem*& Override() {
     static engine::FileSystem* files = nullptr;
     return files;
-}
-
-SaveFile FileInDataFolder(engine::FileSystem& files) {
-    return SaveFile(files, engine::Engine::Current().DataFolder().string());
 }
 
 }  // namespace
@@ -26,12 +25,32 @@ engine::FileSystem& SaveSerial::Files() {
     return Override() != nullptr ? *Override() : disk;
 }
 
+SaveFile& SaveSerial::File() {
+    const std::string folder = engine::Engine::Current().DataFolder().string();
+    if (file_ == nullptr || fileSystem_ != &Files() || folder_ != folder) {
+        fileSystem_ = &Files();
+        folder_ = folder;
+        file_ = std::make_shared<SaveFile>(*fileSystem_, folder_);
+    }
+    return *file_;
+}
+
 void SaveSerial::SaveUserData(const UserData& data) {
-    FileInDataFolder(Files()).Save(data);
+    File().Save(data);
 }
 
 UserData SaveSerial::LoadUserData() {
-    return FileInDataFolder(Files()).Load().data;
+    LoadResult loaded = File().Load();
+    // The store loads first, at start-up; a later load in the run finds the same files.
+    if (!std::exchange(toldPlayer_, true)) {
+        if (loaded.outcome == LoadOutcome::FromBackup) {
+            MonitorController::Instance().AddLines(kRestoredLine);
+        }
+        if (File().KeepsDamagedSave()) {
+            MonitorController::Instance().AddLines(kNotSavingLine);
+        }
+    }
+    return std::move(loaded.data);
 }
 
 }  // namespace game

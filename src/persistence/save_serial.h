@@ -1,18 +1,27 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "core/singleton.h"
 #include "persistence/user_data.h"
 #include "platform/file_system.h"
 
 namespace game {
 
+class SaveFile;
+
 // Reads and writes the save file in the engine's private data folder.
 class SaveSerial : public Singleton<SaveSerial> {
   public:
     static constexpr const char* kTypeName = "SaveSerial";
+    static constexpr const char* kRestoredLine = "The last save was damaged; an earlier one was restored";
+    static constexpr const char* kNotSavingLine =
+        "The damaged save could not be moved aside; this game is not saved";
 
     void SaveUserData(const UserData& data);
-    // A fresh record on every call; see SaveFile::Load for what a missing or damaged file gives.
+    // A fresh record on every call; see SaveFile::Load for what a missing or damaged file gives. A save
+    // replaced by its backup, or one that blocks saving, is told to the player on the message monitor.
     UserData LoadUserData();
     UserData GetStartingUserData() const { return game::GetStartingUserData(); }
 
@@ -21,6 +30,14 @@ class SaveSerial : public Singleton<SaveSerial> {
 
   private:
     static engine::FileSystem& Files();
+    // The file of the engine's data folder, kept for the run: it remembers a damaged save it must not
+    // write over.
+    SaveFile& File();
+
+    std::shared_ptr<SaveFile> file_;
+    engine::FileSystem* fileSystem_ = nullptr;
+    std::string folder_;
+    bool toldPlayer_ = false;
 };
 
 }  // namespace game

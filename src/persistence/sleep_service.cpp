@@ -1,6 +1,7 @@
 #include "persistence/sleep_service.h"
 
 #include "core/storage.h"
+#include "format/digit_utils.h"
 #include "persistence/away_credit.h"
 #include "persistence/cycle_credit.h"
 #include "persistence/production_lookup.h"
@@ -18,19 +19,26 @@ void SleepService::OnApplicationPause(bool paused) {
     Storage& storage = Storage::Instance();
     dateTimeOfPause = storage.LoadDateTimeOfPause();
     const engine::DateTime now = engine::DateTime::Now();
-    const float time = CreditableSecondsSince(dateTimeOfPause, now);
+    const float time = ResumeSecondsSince(dateTimeOfPause, now);
     if (time <= 0) {
         return;
     }
     const StockCounts before = CountStock(storage);
     process(time);
     if (awaySummary != nullptr) {
-        awaySummary->Show(CreditSince(before, storage, SecondsAwaySince(dateTimeOfPause, now), time));
+        awaySummary->Show(CreditSince(before, storage, ResumeSecondsAwaySince(dateTimeOfPause, now), time));
     }
 }
 
 void SleepService::OnApplicationQuit() {
     StampAndSave();
+}
+
+void SleepService::OnTimeSkipped(float seconds) {
+    const float time = DigitUtils::DecreaseTime(seconds);
+    if (time > 0) {
+        process(time);
+    }
 }
 
 void SleepService::StampAndSave() {

@@ -30,6 +30,8 @@ class SleepService : public engine::Behaviour {
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    // A stall no frame played is credited as time away, within the same cap.
+    void OnTimeSkipped(float seconds) override;
     // Credits time seconds of production to the live mines and items.
     void process(float time);
 

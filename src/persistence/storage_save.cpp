@@ -1,5 +1,6 @@
 #include "core/storage.h"
 #include "persistence/save_serial.h"
+#include "persistence/saved_values.h"
 
 // The store's half of saving and restoring: moving state between the live entities and the record.
 namespace game {
@@ -36,17 +37,14 @@ void Storage::SaveDateTimeOfPause(engine::DateTime timeOfPause) {
 
 void Storage::UpdateEntitiesFromLoad() {
     userData = SaveSerial::Instance().LoadUserData();
+    userData.money = UsableMoney(userData.money);
     for (const auto& [type, entry] : userData.entities) {
         if (!entry.isOpen || !allPrefabs.has_value() || !allPrefabs->contains(type)) {
             continue;
         }
-        BaseEntity* entity = (*allPrefabs)[type]->GetComponent<BaseEntity>();
-        entity->isOpen = true;
-        entity->SetCurrentCount(entry.currentCount);
-        entity->SetMinedCountPerCycle(entry.minedCountPerCycle);
-        entity->SetTimePerCycle(entry.timePerCycle);
-        entity->SetTimes(entry.times);
+        ApplySavedEntity(*(*allPrefabs)[type]->GetComponent<BaseEntity>(), entry);
     }
+    MendSavedTimes(*this, userData);
 }
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "persistence/user_data_nrbf.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
 
+#include "persistence/factory_line_records.h"
 #include "platform/nrbf/dotnet_types.h"
 #include "platform/nrbf/reader.h"
 #include "platform/nrbf/schema_reader.h"
@@ -238,29 +240,25 @@ struct Codec<std::map<EntityType, V>> {
     }
 };
 
-struct Line {
-    const char* name;
-    std::size_t types, flags, times;
-};
-
 // The parallel lists of each factory line must agree, or slot i of one would not be slot i of another.
-std::optional<std::string> MismatchedLine(const UserData& data) {
-    const Line lines[] = {
-        {"alloy", data.alloyFactEntityType.size(), data.alloyFactIsMining.size(),
-         data.alloysRemainingTime.size()},
-        {"component", data.simpleProductFactEntityType.size(), data.simpleProductFactIsMining.size(),
-         data.simpleRemainingTime.size()},
-        {"finished-product", data.smartProductFactEntityType.size(), data.smartProductFactIsMining.size(),
-         data.smartRemainingTime.size()},
-    };
-    for (const Line& line : lines) {
-        if (line.flags != line.types || line.times != line.types) {
-            return std::string("the lists of the ") + line.name +
-                   " line differ in length: " + std::to_string(line.types) + " types, " +
-                   std::to_string(line.flags) + " flags, " + std::to_string(line.times) + " times";
+// A line that does not keeps the slots all three describe; the rest of the record is worth keeping.
+void TrimMismatchedLines(UserData& data, std::vector<std::string>& warnings) {
+    for (const FactoryLineLists& line : FactoryLineListsOf(data)) {
+        const std::size_t types = line.entityTypes.size();
+        const std::size_t flags = line.isMining.size();
+        const std::size_t times = line.remainingTimes.size();
+        const std::size_t kept = std::min({types, flags, times});
+        if (types == kept && flags == kept && times == kept) {
+            continue;
         }
+        warnings.push_back(std::string("the lists of the ") + line.name +
+                           " line differ in length: " + std::to_string(types) + " types, " +
+                           std::to_string(flags) + " flags, " + std::to_string(times) + " times; its first " +
+                           std::to_string(kept) + " slots are kept");
+        line.entityTypes.resize(kept);
+        line.isMining.resize(kept);
+        line.remainingTimes.resize(kept);
     }
-    return std::nullopt;
 }
 
 DecodedUserData Failure(DecodeStatus status, nrbf::Error error) {
@@ -284,7 +282,7 @@ nrbf::Result<std::vector<std::uint8_t>> EncodeUserData(const UserData& data) {
 
 DecodedUserData UserDataFromGraph(const Graph& graph) {
     if (!graph.root) {
-        return DecodedUserData{DecodeStatus::Empty, {}, {}};
+        return DecodedUserData{DecodeStatus::Empty, {}, {}, {}};
     }
     const nrbf::Object& root = graph.objects[graph.root->index];
     const auto* instance = std::get_if<nrbf::ClassObject>(&root.body);
@@ -296,14 +294,12 @@ DecodedUserData UserDataFromGraph(const Graph& graph) {
         return Failure(DecodeStatus::NotUserData, {root.offset, "the root is " + what + ", not a UserData"});
     }
     SchemaReader in(graph);
-    DecodedUserData result{DecodeStatus::Decoded, {}, {}};
+    DecodedUserData result{DecodeStatus::Decoded, {}, {}, {}};
     DecodeRecord(in, *graph.root, result.data, kUserDataFields);
     if (in.error()) {
         return Failure(DecodeStatus::Damaged, *in.error());
     }
-    if (const auto mismatch = MismatchedLine(result.data)) {
-        return Failure(DecodeStatus::Damaged, {root.offset, *mismatch});
-    }
+    TrimMismatchedLines(result.data, result.warnings);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "persistence/user_data.h"
@@ -25,13 +26,15 @@ enum class DecodeStatus {
 
 struct DecodedUserData {
     DecodeStatus status = DecodeStatus::Damaged;
-    UserData data;              // when Decoded
-    engine::nrbf::Error error;  // when NotUserData or Damaged
+    UserData data;                      // when Decoded
+    engine::nrbf::Error error;          // when NotUserData or Damaged
+    std::vector<std::string> warnings;  // what was mended in a decoded record
 };
 
 // Members are found by name. A map or list that is null or missing reads as empty (a save from before
 // the field existed); any other member must be there with its declared type. Unknown members are
-// ignored. The three lists of each factory line must be of one length.
+// ignored. A factory line whose three lists differ in length keeps its first slots, as many as its
+// shortest list describes, and says so in a warning.
 DecodedUserData UserDataFromGraph(const engine::nrbf::Graph& graph);
 DecodedUserData DecodeUserData(std::span<const std::uint8_t> bytes);
 

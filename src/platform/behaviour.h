@@ -42,6 +42,8 @@ class Behaviour : public Component {
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // The whole game stood still for this long (a phone frozen for seconds) and no frame played it.
+    virtual void OnTimeSkipped(float /*seconds*/) {}
 
   protected:
     Behaviour() = default;

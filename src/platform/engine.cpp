@@ -98,6 +98,10 @@ void Engine::SendForeground() {
     scene_.BroadcastPause(false);
 }
 
+void Engine::SendTimeSkipped(float seconds) {
+    scene_.BroadcastTimeSkipped(seconds);
+}
+
 void Engine::SendQuit() {
     if (quit_) {
         return;

@@ -64,6 +64,8 @@ class Engine {
     void SendForeground();
     // Delivered once; a second quit is ignored.
     void SendQuit();
+    // Time the frames did not play, as a stall longer than a frame may be.
+    void SendTimeSkipped(float seconds);
     bool HasQuit() const { return quit_; }
 
   private:

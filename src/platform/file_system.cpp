@@ -44,12 +44,16 @@ class Descriptor {
 
 bool PosixFileSystem::Exists(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    return ::lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 IoStatus PosixFileSystem::Read(const std::string& path, std::size_t maxBytes,
                                std::vector<std::uint8_t>& bytes) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking: opening a pipe would otherwise wait for a writer that never comes.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0 && errno == ELOOP) {
+        return IoStatus{path + " is a link, not a regular file"};
+    }
     if (file.get() < 0) {
         return Failed("open", path, errno);
     }
@@ -92,8 +96,8 @@ IoStatus PosixFileSystem::Read(const std::string& path, std::size_t maxBytes,
     return {};
 }
 
-IoStatus PosixFileSystem::WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+IoStatus PosixFileSystem::CreateDurably(const std::string& path, std::span<const std::uint8_t> bytes) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.get() < 0) {
         return Failed("open", path, errno);
     }

@@ -259,6 +259,14 @@ void Scene::BroadcastQuit() {
     }
 }
 
+void Scene::BroadcastTimeSkipped(float seconds) {
+    for (Behaviour* behaviour : LiveBehaviours()) {
+        if (behaviour->IsActiveAndEnabled()) {
+            behaviour->OnTimeSkipped(seconds);
+        }
+    }
+}
+
 std::vector<Behaviour*> Scene::LiveBehaviours() const {
     std::vector<Behaviour*> live;
     for (Behaviour* behaviour : behaviours_) {

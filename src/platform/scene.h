@@ -49,6 +49,7 @@ class Scene {
     void CollectGarbage();
     void BroadcastPause(bool paused);
     void BroadcastQuit();
+    void BroadcastTimeSkipped(float seconds);
 
     const Clock& GetClock() const { return clock_; }
 

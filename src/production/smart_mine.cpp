@@ -118,7 +118,9 @@ bool SmartMine::TryMinusIngredients() {
     }
     // Inventions are counted down too, so a refund is the exact inverse.
     for (std::size_t i = 0; i < recipe.Size(); ++i) {
-        storage.GetEntity((*recipe.ingredients)[i])->currentCount -= (*recipe.ingredientCount)[i];
+        BaseEntity* ingredient = storage.GetEntity((*recipe.ingredients)[i]);
+        ingredient->currentCount =
+            SaturatingSum(ingredient->currentCount, -static_cast<std::int64_t>((*recipe.ingredientCount)[i]));
     }
     isMining = true;
     return true;
@@ -132,7 +134,7 @@ void SmartMine::PlusIngredients() {
     const Storage& storage = Storage::Instance();
     for (std::size_t i = 0; i < recipe.Size(); ++i) {
         if (BaseEntity* ingredient = storage.GetEntity((*recipe.ingredients)[i])) {
-            ingredient->currentCount += (*recipe.ingredientCount)[i];
+            ingredient->currentCount = SaturatingSum(ingredient->currentCount, (*recipe.ingredientCount)[i]);
         }
     }
 }

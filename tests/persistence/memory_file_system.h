@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@ class MemoryFileSystem final : public engine::FileSystem {
   public:
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::optional<std::size_t> crashAfterBytes;
+    std::optional<int> crashAfterRenames;  // the device dies at the rename after this many
     bool failRead = false;
     bool failRename = false;
+    std::set<std::string> failRenameTo;  // renames onto these names fail
     bool failSyncFolder = false;
 
     bool Exists(const std::string& path) override { return files.contains(path); }
@@ -34,9 +37,12 @@ class MemoryFileSystem final : public engine::FileSystem {
         return {};
     }
 
-    engine::IoStatus WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) override {
+    engine::IoStatus CreateDurably(const std::string& path, std::span<const std::uint8_t> bytes) override {
         if (dead_) {
             return {"write " + path + ": the device is gone"};
+        }
+        if (files.contains(path)) {
+            return {"open " + path + ": File exists"};
         }
         auto& file = files[path];
         if (crashAfterBytes && *crashAfterBytes < bytes.size()) {
@@ -50,7 +56,10 @@ class MemoryFileSystem final : public engine::FileSystem {
 
     engine::IoStatus Rename(const std::string& from, const std::string& to) override {
         const auto found = files.find(from);
-        if (dead_ || failRename || found == files.end()) {
+        if (crashAfterRenames && (*crashAfterRenames)-- == 0) {
+            dead_ = true;
+        }
+        if (dead_ || failRename || failRenameTo.contains(to) || found == files.end()) {
             return {"rename " + from + " to " + to + ": failed"};
         }
         auto content = std::move(found->second);

@@ -9,24 +9,13 @@
 #include "platform/log.h"
 #include "support/clock_fixture.h"
 #include "support/log_lines.h"
-#include "support/production_scene.h"
+#include "support/production_restarts.h"
 #include "support/scratch_folder.h"
 
 namespace game {
 namespace {
 
-struct ProductionStateTest : testing_support::FixedClock {
-    testing_support::ScratchFolder folder;
-    std::optional<testing_support::ProductionScene> scene;
-
-    void SetUp() override {
-        FixedClock::SetUp();
-        Restart();
-    }
-    void Restart() {
-        scene.reset();
-        scene.emplace(folder.Path());
-    }
+struct ProductionStateTest : testing_support::ProductionRestarts {
     UserData& Record() const { return scene->storage->GetUserData(); }
     static long EmptySlotLines() { return testing_support::CountLogLines("СОХРАНИЛИ None 0"); }
     // Steel running with 12.5 s left in slot 0, Steel waiting in slot 1, slot 2 open and empty.

@@ -165,15 +165,129 @@ TEST_F(SaveFileTest, AsideNamesNeverReplaceAnEarlierOne) {
     EXPECT_EQ(files.files[kPath + ".broken-20240506-070809-3"], std::vector<std::uint8_t>{3});
 }
 
-TEST_F(SaveFileTest, ASaveThatCannotBeMovedAsideStaysWhereItIs) {
+TEST_F(SaveFileTest, ASaveThatCannotBeMovedAsideStaysWhereItIsAndIsNeverWrittenOver) {
+    for (const bool withBackup : {false, true}) {
+        Log::Clear();
+        MemoryFileSystem files;
+        files.files[kPath] = {1, 2, 3};
+        if (withBackup) {
+            files.files[kPath + ".backup"] = Bytes(Played());
+        }
+        files.failRenameTo = {kPath + ".broken-20240506-070809"};
+        SaveFile save(files, kFolder);
+        const LoadResult loaded = save.Load();
+        EXPECT_EQ(loaded.outcome, withBackup ? LoadOutcome::FromBackup : LoadOutcome::Unusable);
+        EXPECT_EQ(loaded.data, withBackup ? Played() : GetStartingUserData());
+        ASSERT_FALSE(Log::Entries().empty());
+        EXPECT_NE(Log::Entries().back().message.find("left in place: rename"), std::string::npos)
+            << Log::Entries().back().message;
+        EXPECT_TRUE(save.KeepsDamagedSave());
+
+        EXPECT_FALSE(save.Save(Played()));
+        EXPECT_TRUE(Log::Contains(LogLevel::Error,
+                                  "Game data not saved: the damaged /data/UserData.dat is not written over"));
+        EXPECT_EQ(files.files[kPath], (std::vector<std::uint8_t>{1, 2, 3}));
+        EXPECT_EQ(files.files.contains(kPath + ".backup"), withBackup);
+    }
+}
+
+// Every pairing of the save and its backup being whole, damaged or missing.
+TEST_F(SaveFileTest, TheBackupStandsInForADamagedOrMissingSave) {
+    enum class State { Whole, Damaged, Missing };
+    UserData older = Played();
+    older.money = 55;
+    const std::vector<std::uint8_t> damaged = {1, 2, 3};
+    struct Case {
+        State save;
+        State backup;
+        LoadOutcome outcome;
+        double money;
+    };
+    const Case cases[] = {
+        {State::Whole, State::Whole, LoadOutcome::Loaded, 987.5},
+        {State::Whole, State::Damaged, LoadOutcome::Loaded, 987.5},
+        {State::Whole, State::Missing, LoadOutcome::Loaded, 987.5},
+        {State::Damaged, State::Whole, LoadOutcome::FromBackup, 55},
+        {State::Damaged, State::Damaged, LoadOutcome::Unusable, kStartingMoney},
+        {State::Damaged, State::Missing, LoadOutcome::Unusable, kStartingMoney},
+        {State::Missing, State::Whole, LoadOutcome::Loaded, 55},
+        {State::Missing, State::Damaged, LoadOutcome::FirstStart, kStartingMoney},
+        {State::Missing, State::Missing, LoadOutcome::FirstStart, kStartingMoney},
+    };
+    const std::string backup = kPath + ".backup";
+    for (const Case& c : cases) {
+        const std::string name = "save " + std::to_string(static_cast<int>(c.save)) + ", backup " +
+                                 std::to_string(static_cast<int>(c.backup));
+        Log::Clear();
+        MemoryFileSystem files;
+        if (c.save != State::Missing) {
+            files.files[kPath] = c.save == State::Whole ? Bytes(Played()) : damaged;
+        }
+        if (c.backup != State::Missing) {
+            files.files[backup] = c.backup == State::Whole ? Bytes(older) : damaged;
+        }
+        const LoadResult loaded = SaveFile(files, kFolder).Load();
+        EXPECT_EQ(loaded.outcome, c.outcome) << name;
+        EXPECT_EQ(loaded.data.money, c.money) << name;
+        // A damaged file is kept aside under its own name, never lost; a whole one stays where it was.
+        EXPECT_EQ(files.files.contains(kPath + ".broken-20240506-070809"), c.save == State::Damaged) << name;
+        const bool backupWasUsable = c.backup == State::Whole || c.save == State::Whole;
+        EXPECT_EQ(files.files.contains(backup + ".broken-20240506-070809"),
+                  c.backup == State::Damaged && !backupWasUsable)
+            << name;
+        if (c.backup == State::Whole) {
+            EXPECT_EQ(files.files[backup], Bytes(older)) << name;
+        }
+        if (c.outcome == LoadOutcome::FromBackup) {
+            EXPECT_EQ(DecodeUserData(files.files[kPath]).data, older)
+                << name << ": the backup is saved again";
+        }
+        // Whatever was loaded is there to load again.
+        const LoadResult again = SaveFile(files, kFolder).Load();
+        EXPECT_EQ(again.data.money, c.money) << name;
+        EXPECT_NE(again.outcome, LoadOutcome::Unusable) << name;
+    }
+}
+
+TEST_F(SaveFileTest, EachSaveKeepsTheOneBeforeAsTheBackup) {
     MemoryFileSystem files;
-    files.files[kPath] = {1, 2, 3};
-    files.failRename = true;
-    EXPECT_EQ(SaveFile(files, kFolder).Load().outcome, LoadOutcome::Unusable);
-    EXPECT_EQ(files.files[kPath], (std::vector<std::uint8_t>{1, 2, 3}));
-    ASSERT_EQ(Log::Entries().size(), 1u);
-    EXPECT_NE(Log::Entries()[0].message.find("left in place: rename"), std::string::npos)
-        << Log::Entries()[0].message;
+    SaveFile save(files, kFolder);
+    UserData first = Played();
+    first.money = 1;
+    ASSERT_TRUE(save.Save(first));
+    EXPECT_FALSE(files.files.contains(kPath + ".backup"));
+    ASSERT_TRUE(save.Save(Played()));
+    EXPECT_EQ(DecodeUserData(files.files[kPath]).data, Played());
+    EXPECT_EQ(DecodeUserData(files.files[kPath + ".backup"]).data, first);
+
+    // A backup that cannot be renewed leaves the save to go on, with a warning.
+    Log::Clear();
+    files.failRenameTo = {kPath + ".backup"};
+    UserData third = Played();
+    third.money = 3;
+    ASSERT_TRUE(save.Save(third));
+    EXPECT_EQ(DecodeUserData(files.files[kPath]).data, third);
+    EXPECT_EQ(Lines().front().first, LogLevel::Warning);
+    EXPECT_EQ(Lines().back().second, "Game data saved!");
+}
+
+// A save cut off at either of its renames, the game then started again: the record before it loads.
+TEST_F(SaveFileTest, ASaveCutOffAtEitherRenameLeavesTheRecordBefore) {
+    UserData before = Played();
+    before.money = 1;
+    for (const int renames : {0, 1}) {
+        MemoryFileSystem files;
+        files.files[kPath] = Bytes(before);
+        files.crashAfterRenames = renames;
+        EXPECT_FALSE(SaveFile(files, kFolder).Save(Played())) << renames;
+
+        MemoryFileSystem restarted;
+        restarted.files = files.files;
+        const LoadResult loaded = SaveFile(restarted, kFolder).Load();
+        EXPECT_EQ(loaded.outcome, LoadOutcome::Loaded) << renames;
+        EXPECT_EQ(loaded.data, before) << renames;
+        EXPECT_FALSE(restarted.files.contains(kPath + ".tmp")) << "the cut-off save's file stays";
+    }
 }
 
 TEST_F(SaveFileTest, AFailedSaveLogsAnErrorAndKeepsThePreviousFile) {
@@ -196,8 +310,8 @@ TEST_F(SaveFileTest, AFailedSaveLogsAnErrorAndKeepsThePreviousFile) {
         c.fault(files);
         EXPECT_FALSE(SaveFile(files, kFolder).Save(Played())) << c.name;
         EXPECT_EQ(files.files[kPath], previous) << c.name;
-        EXPECT_EQ(Lines(), (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Error, c.reason}}))
-            << c.name;
+        ASSERT_FALSE(Lines().empty()) << c.name;
+        EXPECT_EQ(Lines().back(), (std::pair<LogLevel, std::string>{LogLevel::Error, c.reason})) << c.name;
     }
 }
 

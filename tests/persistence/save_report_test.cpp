@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "persistence/source_files.h"
+#include "persistence/user_data_nrbf.h"
+#include "support/scratch_folder.h"
 
 namespace game {
 namespace {
@@ -72,6 +77,45 @@ TEST(SaveInspection, ShowsTheGraphOfAnyReadableFile) {
     EXPECT_EQ(root["offset"], 17 + 1 + 4 + 1 + 67);
     EXPECT_EQ(root["members"]["money"], 987.5);
     EXPECT_TRUE(root["members"]["entities"].contains("$ref"));
+}
+
+// Numbers JSON has no form for are spelt out, not printed as null, in both views.
+TEST(SaveInspection, SpellsOutNumbersThatAreNoneOrEndless) {
+    testing_support::ScratchFolder folder;
+    const std::string path = (folder.Path() / "UserData.dat").string();
+    UserData data;
+    data.money = std::numeric_limits<double>::quiet_NaN();
+    data.oresFactoryTime[EntityType::Copper] = std::numeric_limits<float>::infinity();
+    data.alloysRemainingTime = {-std::numeric_limits<float>::infinity()};
+    data.alloyFactEntityType = {EntityType::Steel};
+    data.alloyFactIsMining = {true};
+    const auto bytes = EncodeUserData(data).value();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    const Inspected record = Inspect(path);
+    ASSERT_EQ(record.code, 0) << record.err;
+    const auto json = nlohmann::json::parse(record.out);
+    EXPECT_EQ(json["money"], "NaN");
+    EXPECT_EQ(json["oresFactoryTime"]["Copper"], "Infinity");
+    EXPECT_EQ(json["alloysRemainingTime"], nlohmann::json({"-Infinity"}));
+
+    const Inspected graph = Inspect(path, InspectView::Graph);
+    ASSERT_EQ(graph.code, 0) << graph.err;
+    const auto objects = nlohmann::ordered_json::parse(graph.out)["objects"];
+    EXPECT_EQ(objects[0]["members"]["money"], "NaN");
+    // Members keep the order of the file.
+    EXPECT_EQ(objects[0]["members"].begin().key(), "dateTimeOfPause");
+}
+
+// A link named by hand is followed: only the game refuses links.
+TEST(SaveInspection, FollowsALinkItIsGiven) {
+    testing_support::ScratchFolder folder;
+    const auto link = folder.Path() / "link.dat";
+    std::filesystem::create_symlink(Seed("save.dat"), link);
+    const Inspected result = Inspect(link.string());
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(nlohmann::json::parse(result.out)["money"], 987.5);
 }
 
 }  // namespace

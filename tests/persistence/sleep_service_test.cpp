@@ -155,5 +155,34 @@ TEST_F(SleepServiceTest, QuittingStampsTheTimeOfQuittingForTheNextStart) {
     EXPECT_FLOAT_EQ(scene->storage->GetRemainingTimeByType(EntityType::Copper), 4);
 }
 
+// Only the start-up reserves midnight for time already credited: a trip away that began in the first
+// second after midnight is owed its time on coming back, and then marked as credited.
+TEST_F(SleepServiceTest, ATripAwayThatBeganJustAfterMidnightIsCreditedOnReturn) {
+    scene->SetStock(EntityType::Copper, 0);
+    SetNow(DateTime::FromCivil(2026, 5, 4, 0, 0, 0, engine::DateTimeKind::Local));
+    scene->engine.SendBackground();
+    SetNow(DateTime::FromCivil(2026, 5, 4, 0, 2, 0, engine::DateTimeKind::Local));
+    scene->engine.SendForeground();
+    EXPECT_EQ(scene->Stock(EntityType::Copper), 12);
+    EXPECT_EQ(Record().dateTimeOfPause, DateTime());
+}
+
+// A stall no frame played (a phone frozen for seconds) is credited as time away, within the same cap,
+// and the stamp stays the mark of time credited.
+TEST_F(SleepServiceTest, ASkippedStallIsCreditedAsTimeAwayWithinTheCap) {
+    struct Case {
+        float skipped;
+        int copper;
+    };
+    for (const Case c : {Case{2, 0}, Case{14, 2}, Case{120, 12}, Case{3 * 3600, 30}}) {
+        scene->mines.at(EntityType::Copper)->SetRemainingTime(4);
+        scene->SetStock(EntityType::Copper, 0);
+        scene->engine.SendTimeSkipped(c.skipped);
+        EXPECT_EQ(scene->Stock(EntityType::Copper), c.copper) << c.skipped;
+        EXPECT_EQ(SavedRecord().entities.at(EntityType::Copper).currentCount, c.copper) << c.skipped;
+        EXPECT_EQ(Record().dateTimeOfPause, DateTime()) << c.skipped;
+    }
+}
+
 }  // namespace
 }  // namespace game

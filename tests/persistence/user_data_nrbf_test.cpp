@@ -264,13 +264,6 @@ TEST(UserData, RecordsOfTheWrongShapeAreRefused) {
              values[i] = std::int32_t{150};
          }),
          DecodeStatus::Damaged, "money is declared Primitive Int32 where Primitive Double is expected"},
-        {"lists of one line that differ in length",
-         edited([](nrbf::Graph& graph, auto& layout, auto& values) {
-             const auto list = std::get<nrbf::ObjectRef>(values[IndexOf(layout, "alloyFactIsMining")]);
-             auto& instance = std::get<nrbf::ClassObject>(graph.objects[list.index].body);
-             instance.values[1] = std::int32_t{2};
-         }),
-         DecodeStatus::Damaged, "the lists of the alloy line differ in length: 3 types, 2 flags, 3 times"},
         {"a null entity", edited([](nrbf::Graph& graph, auto&, auto&) {
              for (auto& object : graph.objects) {
                  auto* instance = std::get_if<nrbf::ClassObject>(&object.body);
@@ -288,6 +281,43 @@ TEST(UserData, RecordsOfTheWrongShapeAreRefused) {
         EXPECT_EQ(decoded.status, c.status) << c.name << ": " << decoded.error.Describe();
         EXPECT_NE(decoded.error.reason.find(c.reason), std::string::npos)
             << c.name << ": " << decoded.error.Describe();
+    }
+}
+
+// One damaged factory line costs that line's undescribed slots, not the whole save.
+TEST(UserData, AFactoryLineWhoseListsDifferInLengthKeepsTheSlotsAllThreeDescribe) {
+    struct Case {
+        const char* name;
+        std::function<void(UserData&)> damage;
+        std::function<void(UserData&)> kept;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a flag missing", [](UserData& data) { data.alloyFactIsMining.pop_back(); },
+         [](UserData& data) {
+             data.alloyFactIsMining.pop_back();
+             data.alloyFactEntityType.pop_back();
+             data.alloysRemainingTime.pop_back();
+         },
+         "the lists of the alloy line differ in length: 3 types, 2 flags, 3 times; its first 2 slots are "
+         "kept"},
+        {"a time too many", [](UserData& data) { data.simpleRemainingTime.push_back(5); }, [](UserData&) {},
+         "the lists of the component line differ in length: 1 types, 1 flags, 2 times; its first 1 slots are "
+         "kept"},
+        {"types alone", [](UserData& data) { data.smartProductFactEntityType = {EntityType::CarI}; },
+         [](UserData&) {},
+         "the lists of the finished-product line differ in length: 1 types, 0 flags, 0 times; its first 0 "
+         "slots are kept"},
+    };
+    for (const Case& c : cases) {
+        UserData damaged = FullRecord();
+        c.damage(damaged);
+        const DecodedUserData decoded = DecodeUserData(EncodeUserData(damaged).value());
+        ASSERT_EQ(decoded.status, DecodeStatus::Decoded) << c.name << ": " << decoded.error.Describe();
+        UserData expected = FullRecord();
+        c.kept(expected);
+        EXPECT_EQ(decoded.data, expected) << c.name;
+        EXPECT_EQ(decoded.warnings, std::vector<std::string>{c.warning}) << c.name;
     }
 }
 

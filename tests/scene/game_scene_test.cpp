@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "boosters/booster_controller.h"
 #include "boosters/global_timer.h"
 #include "content/game_content.h"
 #include "format/digit_utils.h"
+#include "persistence/save_file.h"
+#include "platform/file_system.h"
+#include "production/factory_item.h"
 #include "production/smart_mine.h"
 #include "scene/game_scene.h"
 #include "scene/video_screen.h"
@@ -268,6 +272,44 @@ TEST_F(GameSceneTest, AnItemPlacedInAFurnaceIsThereAgainAfterARestart) {
     EXPECT_TRUE(item.GetComponent<SmartMine>()->IsMining());
     EXPECT_TRUE(game_.sections[0].slots[0].remove->GetSceneObject().IsActiveInHierarchy());
     EXPECT_FALSE(game_.sections[0].slots[0].choose->GetSceneObject().IsActiveInHierarchy());
+}
+
+// A save whose money is no number: the game shows none and a closed furnace cannot be bought with it.
+TEST_F(GameSceneTest, MoneyOfNoNumberInTheSaveBuysNothing) {
+    {
+        engine::PosixFileSystem files;
+        UserData record = GetStartingUserData();
+        record.money = std::numeric_limits<double>::quiet_NaN();
+        record.learnStage0Finished = record.learnStage1Finished = record.learnStage2Finished =
+            record.learnStage3Finished = record.learnStage4Finished = record.learnStage5Finished = true;
+        for (EntityType type : {EntityType::Iron, EntityType::Carbon, EntityType::Steel}) {
+            record.entities[type] = {type, 100, true, 1, 10, 0, 0};
+        }
+        ASSERT_TRUE(SaveFile(files, folder_.Path().string()).Save(record));
+    }
+    Start();
+    Run(3);  // the splash fades
+    EXPECT_EQ(game_.topBar.money->text, "0$");
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kAlloysTab]));
+    const engine::SceneObject& secondFurnace = *game_.sections[0].manager->factoryList[1];
+    ASSERT_FALSE(secondFurnace.GetComponent<FactoryItem>()->IsOpenFactory());
+    ASSERT_TRUE(Tap(game_.sections[0].slots[1].open));
+    Run(0.5f);
+    EXPECT_FALSE(secondFurnace.GetComponent<FactoryItem>()->IsOpenFactory());
+    EXPECT_EQ(game_.topBar.money->text, "0$");
+}
+
+// A phone frozen for half a minute: the windowed loop hands the stall to the game as time skipped, and
+// the ore mines are credited with it as with time away.
+TEST_F(GameSceneTest, AStallIsCreditedToTheMinesAsTimeAway) {
+    Start();
+    FinishTutorial();
+    Run(3);
+    const std::int32_t before = Entity(EntityType::Copper).GetCurrentCount();
+    const float cycle = Entity(EntityType::Copper).GetTimePerCycle();
+    engine_->SendTimeSkipped(30);
+    EXPECT_GE(Entity(EntityType::Copper).GetCurrentCount(),
+              before + static_cast<std::int32_t>(30 / cycle) - 1);
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ TEST(InputScript, ManyGesturesAndHugeFilesAreRefused) {
     }
     EXPECT_NE(ParseInputScript(many).error.find("more than 10000"), std::string::npos);
     EXPECT_NE(LoadInputScript("/nonexistent/script.txt").error.find("cannot read"), std::string::npos);
+    // A folder would read as an empty script.
+    EXPECT_NE(LoadInputScript(std::filesystem::temp_directory_path()).error.find("cannot read"),
+              std::string::npos);
 }
 
 std::vector<std::vector<ScriptEvent>> Replay(const char* script, const std::vector<float>& frames) {

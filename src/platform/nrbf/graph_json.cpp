@@ -1,6 +1,9 @@
 #include "platform/nrbf/graph_json.h"
 
+#include <cmath>
 #include <cstdio>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine::nrbf {
 
@@ -28,6 +31,8 @@ nlohmann::ordered_json ValueToJson(const Value& value) {
                 return DateToJson(held);
             } else if constexpr (std::is_same_v<T, ObjectRef>) {
                 return {{"$ref", held.index}};
+            } else if constexpr (std::is_floating_point_v<T>) {
+                return NumberToJson(held);
             } else {
                 return held;
             }
@@ -43,7 +48,40 @@ nlohmann::ordered_json ValuesToJson(const std::vector<Value>& values) {
     return list;
 }
 
+// The members in layout order. An ordered object finds a key by walking its entries, so each member is
+// placed at its name's known position: a class of many members costs no walk per member. A name that
+// comes twice keeps its last value, as setting the key again would.
+nlohmann::ordered_json MembersToJson(const ClassObject& instance) {
+    nlohmann::ordered_json members = nlohmann::ordered_json::object();
+    auto& entries = EntriesOf(members);
+    std::unordered_map<std::string_view, std::size_t> placed;
+    for (std::size_t i = 0; i < instance.values.size(); ++i) {
+        const std::string& name = instance.layout->memberNames[i];
+        nlohmann::ordered_json value = ValueToJson(instance.values[i]);
+        if (const auto [at, fresh] = placed.emplace(name, entries.size()); !fresh) {
+            entries[at->second].second = std::move(value);
+            continue;
+        }
+        entries.emplace_back(name, std::move(value));
+    }
+    return members;
+}
+
 }  // namespace
+
+nlohmann::ordered_json::object_t::Container& EntriesOf(nlohmann::ordered_json& object) {
+    return object.get_ref<nlohmann::ordered_json::object_t&>();
+}
+
+nlohmann::ordered_json NumberToJson(double number) {
+    if (std::isnan(number)) {
+        return "NaN";
+    }
+    if (std::isinf(number)) {
+        return number > 0 ? "Infinity" : "-Infinity";
+    }
+    return number;
+}
 
 nlohmann::ordered_json DateToJson(DateTime date) {
     char text[40];
@@ -60,11 +98,7 @@ nlohmann::ordered_json GraphToJson(const Graph& graph) {
         if (const auto* instance = std::get_if<ClassObject>(&object.body)) {
             entry["class"] = instance->layout->name;
             entry["library"] = instance->layout->library;
-            nlohmann::ordered_json members = nlohmann::ordered_json::object();
-            for (std::size_t i = 0; i < instance->values.size(); ++i) {
-                members[instance->layout->memberNames[i]] = ValueToJson(instance->values[i]);
-            }
-            entry["members"] = std::move(members);
+            entry["members"] = MembersToJson(*instance);
         } else if (const auto* text = std::get_if<StringObject>(&object.body)) {
             entry["string"] = text->value;
         } else {

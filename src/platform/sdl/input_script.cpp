@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <system_error>
 
 namespace engine::sdl {
 
@@ -158,6 +159,11 @@ ParsedInputScript ParseInputScript(std::string_view text) {
 }
 
 ParsedInputScript LoadInputScript(const std::filesystem::path& path) {
+    // A folder opens as an empty file, and a pipe would wait for a writer.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return {{}, "cannot read " + path.string() + ": not a regular file"};
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return {{}, "cannot read " + path.string()};

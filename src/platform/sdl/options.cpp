@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/log.h"
+#include "platform/option_values.h"
 
 namespace engine::sdl {
 
@@ -27,12 +28,6 @@ const char kUsage[] =
     "  --fixed-dt SECONDS  fixed frame time, for repeatable runs\n"
     "  --frame-stats FILE  write frame times and peak memory when the run ends\n"
     "  --help              this text\n";
-
-bool ParseInt(const std::string& text, int& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && ptr == end;
-}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
@@ -60,14 +55,7 @@ const char* WindowOptionsUsage() {
 ParsedWindowOptions ParseWindowOptions(const std::vector<std::string>& args) {
     WindowOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
-        std::string value;
-        bool hasValue = false;
-        if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-            hasValue = true;
-        }
+        auto [name, value, hasValue] = SplitOption(args[i]);
         if (name == "--help" || name == "-h") {
             return {std::nullopt, kUsage, true};
         }

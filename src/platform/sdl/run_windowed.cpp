@@ -1,9 +1,7 @@
 #include "platform/sdl/run_windowed.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -18,14 +16,15 @@
 #include "platform/sdl/frame_stats.h"
 #include "platform/sdl/input_script.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_session.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/window.h"
+#include "platform/stall_credit.h"
 
 namespace engine::sdl {
 
 namespace {
 
-constexpr float kMaxFrameTime = 0.1f;  // a stall is not played back as one long frame
 constexpr int kCapWithoutVsync = 60;
 // With vsync the present already waits; this only bites where vsync is claimed but does not block.
 constexpr float kVsyncGuard = 1.5f;
@@ -92,7 +91,7 @@ class FrameClock {
         const float measured = static_cast<float>(static_cast<double>(now - last_) /
                                                   static_cast<double>(SDL_GetPerformanceFrequency()));
         last_ = now;
-        return fixed_ > 0 ? fixed_ : std::clamp(measured, 0.0f, kMaxFrameTime);
+        return fixed_ > 0 ? fixed_ : measured;
     }
     void Restart() { last_ = SDL_GetPerformanceCounter(); }
 
@@ -101,48 +100,16 @@ class FrameClock {
     Uint64 last_;
 };
 
-// SDL and SDL2_ttf for as long as the window runs.
-class SdlSession {
-  public:
-    SdlSession() {
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers only
-        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
-        SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
-        video_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-        if (!video_) {
-            Log::Error(std::string("SDL could not start: ") + SDL_GetError());
-            return;
-        }
-        ttf_ = TTF_Init() == 0;
-        if (!ttf_) {
-            Log::Error(std::string("SDL2_ttf could not start: ") + TTF_GetError());
-        }
-    }
-    ~SdlSession() {
-        if (ttf_) {
-            TTF_Quit();
-        }
-        SDL_Quit();
-    }
-    SdlSession(const SdlSession&) = delete;
-    SdlSession& operator=(const SdlSession&) = delete;
-    bool HasVideo() const { return video_; }
-    bool HasText() const { return ttf_; }
-
-  private:
-    bool video_ = false;
-    bool ttf_ = false;
-};
-
-void WriteScreenshot(const Window& window, const std::filesystem::path& path) {
+bool WriteScreenshot(const Window& window, const std::filesystem::path& path) {
     int width = 0;
     int height = 0;
     const std::vector<std::uint8_t> pixels = window.ReadPixels(width, height);
-    if (!pixels.empty() && WritePng(path, width, height, pixels)) {
-        Log::Info("Screenshot written to " + path.string());
+    if (pixels.empty() || !WritePng(path, width, height, pixels)) {
+        Log::Error("Screenshot not written to " + path.string());
+        return false;
     }
+    Log::Info("Screenshot written to " + path.string());
+    return true;
 }
 
 // Read before the frame is presented, while the back buffer still holds it.
@@ -181,6 +148,7 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
     IdleFrameRate idleRate(fullRate);
     idleRate.Touched(WallSeconds());
     FrameClock clock(options.fixedDeltaTime);
+    StallCredit stall;
     WindowInput input(engine);
     input.onBackground = [&](bool background) {
         if (audio != nullptr) {
@@ -228,8 +196,14 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
         if (input.QuitRequested() || engine.HasQuit()) {
             break;
         }
-        const float deltaTime = clock.Next();
+        // A fixed frame time is stepped as it is, for repeatable runs.
+        const StallCredit::Split frame =
+            options.fixedDeltaTime > 0 ? StallCredit::Split{clock.Next(), 0} : stall.Next(clock.Next());
+        const float deltaTime = frame.step;
         if (!input.InBackground()) {
+            if (frame.skipped > 0) {
+                engine.SendTimeSkipped(frame.skipped);
+            }
             const auto stepStart = std::chrono::steady_clock::now();
             engine.Step(deltaTime);
             const auto stepEnd = std::chrono::steady_clock::now();
@@ -254,17 +228,19 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
         pacer.Wait();
     }
 
+    // A picture or figures asked for and not written fail the run, as a script waits for them.
+    bool written = true;
     if (!options.screenshotPath.empty()) {
         // Drawn again from the same state, as a presented back buffer cannot be read back.
         renderer.Draw(engine.GetScene(), viewport);
-        WriteScreenshot(*window, options.screenshotPath);
+        written = WriteScreenshot(*window, options.screenshotPath);
     }
     engine.SendQuit();
     engine.SetAudioOutput(nullptr);  // closes the mixer while SDL still runs
     if (!options.frameStatsPath.empty()) {
-        stats.Write(options.frameStatsPath);
+        written = stats.Write(options.frameStatsPath) && written;
     }
-    return 0;
+    return written ? 0 : 1;
 }
 
 }  // namespace

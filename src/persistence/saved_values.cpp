@@ -1,0 +1,75 @@
+#include "persistence/saved_values.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/storage.h"
+#include "persistence/cycle_credit.h"
+#include "persistence/factory_line_records.h"
+#include "platform/log.h"
+
+namespace game {
+
+namespace {
+
+void Mended(const std::string& what) {
+    engine::Log::Warning("Game data: " + what);
+}
+
+void MendTime(const Storage& storage, EntityType type, float& remaining, const char* where) {
+    const BaseEntity* entity = type != EntityType::None ? storage.GetEntity(type) : nullptr;
+    if (entity == nullptr || !IsCreditableCycle(entity->timePerCycle)) {
+        return;
+    }
+    // A time that is no number is left to the catch-up and the restore, which take it as not started.
+    if (remaining > entity->timePerCycle) {
+        Mended(std::string("the time left of ") + EntityTypeName(type) + " " + where + " was " +
+               std::to_string(remaining) + " s, more than its cycle; it is " +
+               std::to_string(entity->timePerCycle) + " s");
+        remaining = entity->timePerCycle;
+    }
+}
+
+}  // namespace
+
+double UsableMoney(double saved) {
+    if (std::isfinite(saved)) {
+        return saved;
+    }
+    Mended("the money was " + std::to_string(saved) + "; it is 0");
+    return 0;
+}
+
+void ApplySavedEntity(BaseEntity& entity, const Entity& saved) {
+    const std::string name = EntityTypeName(entity.entityType);
+    entity.isOpen = true;
+    entity.SetCurrentCount(saved.currentCount >= 0 ? saved.currentCount : 0);
+    entity.SetTimes(saved.times >= 0 ? saved.times : 0);
+    if (saved.currentCount < 0 || saved.times < 0) {
+        Mended("a negative stock or upgrade count of " + name + " is taken as 0");
+    }
+    if (saved.minedCountPerCycle >= 0) {
+        entity.SetMinedCountPerCycle(saved.minedCountPerCycle);
+    } else {
+        Mended("the negative yield of " + name + " gives way to its template's");
+    }
+    if (IsCreditableCycle(saved.timePerCycle)) {
+        entity.SetTimePerCycle(saved.timePerCycle);
+    } else {
+        Mended("the cycle time of " + name + " (" + std::to_string(saved.timePerCycle) +
+               ") gives way to its template's");
+    }
+}
+
+void MendSavedTimes(const Storage& storage, UserData& data) {
+    for (auto& [type, remaining] : data.oresFactoryTime) {
+        MendTime(storage, type, remaining, "in its mine");
+    }
+    for (const FactoryLineLists& line : FactoryLineListsOf(data)) {
+        for (std::size_t i = 0; i < line.entityTypes.size() && i < line.remainingTimes.size(); ++i) {
+            MendTime(storage, line.entityTypes[i], line.remainingTimes[i], "in a factory slot");
+        }
+    }
+}
+
+}  // namespace game
