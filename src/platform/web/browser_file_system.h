@@ -13,8 +13,8 @@ class BrowserFileSystem final : public FileSystem {
     IoStatus Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) override {
         return files_.Read(path, maxBytes, bytes);
     }
-    IoStatus WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) override {
-        return files_.WriteDurably(path, bytes);
+    IoStatus CreateDurably(const std::string& path, std::span<const std::uint8_t> bytes) override {
+        return files_.CreateDurably(path, bytes);
     }
     IoStatus Rename(const std::string& from, const std::string& to) override {
         return files_.Rename(from, to);
