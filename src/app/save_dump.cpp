@@ -1,4 +1,4 @@
-// save_inspector [--graph] FILE: prints a save file as JSON, or says where and why it is damaged.
+// save_inspector [--graph | --exact] FILE: prints a save file as JSON, or says where and why it is damaged.
 
 #include <iostream>
 #include <string>
@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--graph") {
             view = game::InspectView::Graph;
+        } else if (arg == "--exact") {
+            view = game::InspectView::Exact;
         } else if (path.empty() && !arg.starts_with("-")) {
             path = arg;
         } else {
@@ -22,8 +24,10 @@ int main(int argc, char** argv) {
     }
     if (path.empty()) {
         std::cerr
-            << "usage: save_inspector [--graph] FILE\n"
-               "  prints the save FILE as JSON; with --graph, the object graph of any NRBF file.\n"
+            << "usage: save_inspector [--graph | --exact] FILE\n"
+               "  prints the save FILE as JSON; with --graph, the object graph of any NRBF file; with "
+               "--exact,\n"
+               "  the save only if it is byte for byte what this game writes for the record it holds.\n"
                "  exit 0: printed; 1: damaged or not a save (where and why on stderr); 2: not readable\n";
         return 2;
     }

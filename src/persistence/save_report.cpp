@@ -1,6 +1,8 @@
 #include "persistence/save_report.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -12,6 +14,26 @@
 #include "platform/nrbf/reader.h"
 
 namespace game {
+
+namespace {
+
+// Empty when `bytes` are what the game writes for `record`, else where they part.
+std::string DifferenceFromWritten(const std::vector<std::uint8_t>& bytes, const UserData& record) {
+    const auto written = EncodeUserData(record);
+    if (!written.ok()) {
+        return "the game cannot write this record: " + written.error().Describe();
+    }
+    const std::vector<std::uint8_t>& ours = written.value();
+    const auto [mine, theirs] = std::mismatch(bytes.begin(), bytes.end(), ours.begin(), ours.end());
+    if (mine == bytes.end() && theirs == ours.end()) {
+        return {};
+    }
+    return "not the bytes the game writes for this record: they differ from byte offset " +
+           std::to_string(mine - bytes.begin()) + " (" + std::to_string(bytes.size()) + " bytes here, " +
+           std::to_string(ours.size()) + " written)";
+}
+
+}  // namespace
 
 int InspectSaveFile(const std::string& path, InspectView view, std::ostream& out, std::ostream& err) {
     engine::PosixFileSystem files;
@@ -36,6 +58,13 @@ int InspectSaveFile(const std::string& path, InspectView view, std::ostream& out
     const DecodedUserData decoded = DecodeUserData(bytes);
     switch (decoded.status) {
         case DecodeStatus::Decoded:
+            if (view == InspectView::Exact) {
+                if (const std::string differs = DifferenceFromWritten(bytes, decoded.data);
+                    !differs.empty()) {
+                    err << path << ": " << differs << "\n";
+                    return 1;
+                }
+            }
             out << UserDataToJson(decoded.data).dump(2) << "\n";
             return 0;
         case DecodeStatus::Empty:

@@ -5,7 +5,9 @@
 
 namespace game {
 
-enum class InspectView { Record, Graph };
+// Exact prints the record as Record does and also fails a file that is not byte for byte what the game
+// writes for the record it holds (a save written by another build of the game, the browser's among them).
+enum class InspectView { Record, Graph, Exact };
 
 // The save inspector's work: prints the save at `path` as JSON on `out` or, with InspectView::Graph, the
 // object graph of any MS-NRBF file. A file that cannot be used gets one line on `err` saying where (the

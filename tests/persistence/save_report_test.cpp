@@ -10,6 +10,7 @@
 
 #include "persistence/source_files.h"
 #include "persistence/user_data_nrbf.h"
+#include "platform/nrbf/writer.h"
 #include "support/scratch_folder.h"
 
 namespace game {
@@ -116,6 +117,44 @@ TEST(SaveInspection, FollowsALinkItIsGiven) {
     const Inspected result = Inspect(link.string());
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(nlohmann::json::parse(result.out)["money"], 987.5);
+}
+
+// A save from another build of the game (the browser's) must be the bytes this one writes for its record.
+TEST(SaveInspection, ExactlyAcceptsOnlyTheBytesTheGameWritesForTheRecord) {
+    testing_support::ScratchFolder folder;
+    const auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
+        const auto path = (folder.Path() / name).string();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    };
+    UserData record = GetStartingUserData();
+    record.money = 4321;
+    const auto written = EncodeUserData(record);
+    ASSERT_TRUE(written.ok());
+    const Inspected exact = Inspect(write("exact.dat", written.value()), InspectView::Exact);
+    EXPECT_EQ(exact.code, 0) << exact.err;
+    EXPECT_EQ(nlohmann::json::parse(exact.out)["money"], 4321);
+    EXPECT_EQ(Inspect(Seed("save.dat"), InspectView::Exact).code, 0);
+
+    // The same record with a member the reader passes over: it reads the same but is not what we write.
+    engine::nrbf::Graph graph = UserDataToGraph(record);
+    auto& root = std::get<engine::nrbf::ClassObject>(graph.objects[graph.root->index].body);
+    auto layout = std::make_shared<engine::nrbf::ClassLayout>(*root.layout);
+    layout->memberNames.push_back("fromAnotherBuild");
+    layout->memberTypes.push_back(engine::nrbf::MemberType::Primitive(engine::nrbf::PrimitiveType::Int32));
+    root.layout = layout;
+    root.values.push_back(std::int32_t{7});
+    const auto other = engine::nrbf::Write(graph);
+    ASSERT_TRUE(other.ok());
+    const std::string path = write("other.dat", other.value());
+    EXPECT_EQ(Inspect(path).code, 0) << "it is a readable save";
+    const Inspected refused = Inspect(path, InspectView::Exact);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.out.empty());
+    EXPECT_NE(refused.err.find("not the bytes the game writes for this record: they differ from byte offset"),
+              std::string::npos)
+        << refused.err;
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ function check(condition, what) {
 const consoleErrors = [];
 const noteError = (text) => consoleErrors.push(text);
 
-// The stored save through the desktop save inspector, as JSON.
+// The stored save through the desktop save inspector, as JSON; fails unless it is byte for byte the
+// desktop game's.
 let saveCount = 0;
 async function inspectedSave(page) {
     const bytes = await readStoredFile(page, SAVE_KEY);
@@ -47,7 +48,8 @@ async function inspectedSave(page) {
     }
     const file = path.join(workDir, `UserData-${++saveCount}.dat`);
     fs.writeFileSync(file, bytes);
-    return JSON.parse(execFileSync(saveInspector, [file]).toString());
+    // --exact: the browser must have written the very bytes the desktop game writes for this record.
+    return JSON.parse(execFileSync(saveInspector, ["--exact", file]).toString());
 }
 
 async function waitForSave(page, what, accept) {
