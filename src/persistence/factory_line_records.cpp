@@ -16,12 +16,10 @@ std::array<FactoryLineLists, 3> FactoryLineListsOf(UserData& data) {
 
 std::array<FactoryLineRecord, 3> FactoryLineRecords(const Storage& storage, UserData& data) {
     const auto lists = FactoryLineListsOf(data);
-    engine::SceneObject* const containers[] = {storage.alloyFactory, storage.simpleProductFacory,
-                                               storage.smartProductFacory};
     return {{
-        {containers[0], lists[0].entityTypes, lists[0].isMining, lists[0].remainingTimes},
-        {containers[1], lists[1].entityTypes, lists[1].isMining, lists[1].remainingTimes},
-        {containers[2], lists[2].entityTypes, lists[2].isMining, lists[2].remainingTimes},
+        {lists[0], storage.alloyFactory},
+        {lists[1], storage.simpleProductFacory},
+        {lists[2], storage.smartProductFacory},
     }};
 }
 

@@ -23,11 +23,8 @@ struct FactoryLineLists {
 };
 
 // The same with the line's container in the scene.
-struct FactoryLineRecord {
+struct FactoryLineRecord : FactoryLineLists {
     engine::SceneObject* container;
-    std::vector<EntityType>& entityTypes;
-    std::vector<bool>& isMining;
-    std::vector<float>& remainingTimes;
 };
 
 // The alloy, component and finished-product lines, in that order.

@@ -23,7 +23,7 @@ BaseEntity* CreditableEntity(const Storage& storage, EntityType type) {
 void Storage::InitTimeAfterPause() {
     const engine::DateTime now = engine::DateTime::Now();
     const double away = SecondsAwaySince(userData.dateTimeOfPause, now);
-    const float time = CreditableSecondsSince(userData.dateTimeOfPause, now);
+    const float time = CreditableSeconds(away);
     const StockCounts before = CountStock(*this);
     oreRemainingTimeEntities.clear();
     time2Mine(userData.oresFactoryTime, time);

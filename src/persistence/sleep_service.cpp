@@ -1,7 +1,6 @@
 #include "persistence/sleep_service.h"
 
 #include "core/storage.h"
-#include "format/digit_utils.h"
 #include "persistence/away_credit.h"
 #include "persistence/cycle_credit.h"
 #include "persistence/production_lookup.h"
@@ -19,14 +18,15 @@ void SleepService::OnApplicationPause(bool paused) {
     Storage& storage = Storage::Instance();
     dateTimeOfPause = storage.LoadDateTimeOfPause();
     const engine::DateTime now = engine::DateTime::Now();
-    const float time = ResumeSecondsSince(dateTimeOfPause, now);
+    const double away = ResumeSecondsAwaySince(dateTimeOfPause, now);
+    const float time = CreditableSeconds(away);
     if (time <= 0) {
         return;
     }
     const StockCounts before = CountStock(storage);
     process(time);
     if (awaySummary != nullptr) {
-        awaySummary->Show(CreditSince(before, storage, ResumeSecondsAwaySince(dateTimeOfPause, now), time));
+        awaySummary->Show(CreditSince(before, storage, away, time));
     }
 }
 
@@ -35,7 +35,7 @@ void SleepService::OnApplicationQuit() {
 }
 
 void SleepService::OnTimeSkipped(float seconds) {
-    const float time = DigitUtils::DecreaseTime(seconds);
+    const float time = CreditableSeconds(seconds);
     if (time > 0) {
         process(time);
     }

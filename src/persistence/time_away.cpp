@@ -11,11 +11,11 @@ double PositiveSecondsBetween(engine::DateTime stamp, engine::DateTime now) {
     return away > 0 ? away : 0.0;
 }
 
-float Capped(double away) {
+}  // namespace
+
+float CreditableSeconds(double away) {
     return away > 0 ? DigitUtils::DecreaseTime(static_cast<float>(away)) : 0.0f;
 }
-
-}  // namespace
 
 double SecondsAwaySince(engine::DateTime stamp, engine::DateTime now) {
     if (stamp.Hour() == 0 && stamp.Minute() == 0 && stamp.Second() == 0) {
@@ -24,16 +24,8 @@ double SecondsAwaySince(engine::DateTime stamp, engine::DateTime now) {
     return PositiveSecondsBetween(stamp, now);
 }
 
-float CreditableSecondsSince(engine::DateTime stamp, engine::DateTime now) {
-    return Capped(SecondsAwaySince(stamp, now));
-}
-
 double ResumeSecondsAwaySince(engine::DateTime stamp, engine::DateTime now) {
     return stamp.Ticks() == 0 ? 0.0 : PositiveSecondsBetween(stamp, now);
-}
-
-float ResumeSecondsSince(engine::DateTime stamp, engine::DateTime now) {
-    return Capped(ResumeSecondsAwaySince(stamp, now));
 }
 
 }  // namespace game

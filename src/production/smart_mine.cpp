@@ -131,11 +131,9 @@ void SmartMine::PlusIngredients() {
     if (!IsWellFormed(recipe)) {
         return;
     }
-    const Storage& storage = Storage::Instance();
+    Storage& storage = Storage::Instance();
     for (std::size_t i = 0; i < recipe.Size(); ++i) {
-        if (BaseEntity* ingredient = storage.GetEntity((*recipe.ingredients)[i])) {
-            ingredient->currentCount = SaturatingSum(ingredient->currentCount, (*recipe.ingredientCount)[i]);
-        }
+        storage.AddMinedResource((*recipe.ingredients)[i], (*recipe.ingredientCount)[i]);
     }
 }
 
