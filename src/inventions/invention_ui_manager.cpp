@@ -61,9 +61,9 @@ void InventionUIManager::OnUpdate() {
     }
 }
 
-void InventionUIManager::SetPriceText(const std::string& text) const {
-    if (auto* label = price != nullptr ? price->GetComponent<engine::TextLabel>() : nullptr;
-        label != nullptr && label->text != text) {
+void InventionUIManager::SetPriceText(const std::string& text) {
+    // Written only when it differs: a bought node sets the same text every frame.
+    if (engine::TextLabel* label = priceLabel_.On(price); label != nullptr && label->text != text) {
         label->text = text;
     }
 }

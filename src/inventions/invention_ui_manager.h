@@ -43,10 +43,11 @@ class InventionUIManager : public engine::Behaviour {
         button_.VisitReferences(visitor);
         buttonImage_.VisitReferences(visitor);
         node_.VisitReferences(visitor);
+        priceLabel_.VisitReferences(visitor);
     }
 
     void SetGrayscale(bool isGrayscale);
-    void SetPriceText(const std::string& text) const;
+    void SetPriceText(const std::string& text);
     // Every image and text label on parentObject and below it, hidden ones included. They are found
     // once per parent: a node's button is built with it and keeps its parts, and walking it for every
     // node each frame was the costliest step of a frame.
@@ -58,6 +59,7 @@ class InventionUIManager : public engine::Behaviour {
     engine::CachedComponent<engine::Button> button_;
     engine::CachedComponent<engine::Image> buttonImage_;
     engine::CachedComponent<InventionService> node_;
+    engine::CachedComponent<engine::TextLabel> priceLabel_;
 
     engine::SceneObject* graphicsOf_ = nullptr;
     std::vector<engine::Graphic*> graphics_;

@@ -13,7 +13,11 @@ void MarketItemManager::OnStart() {
 }
 
 void MarketItemManager::ShowMarketItems(const std::string& type) {
-    shownKind_ = type;
+    for (auto& [kind, mark] : kindMarks) {
+        if (mark != nullptr) {
+            mark->SetActive(kind == type);
+        }
+    }
     const std::vector<Id*> rows = GetSceneObject().GetComponentsInChildren<Id>(true);
     for (Id* row : rows) {
         row->GetSceneObject().SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -15,6 +16,8 @@ namespace game {
 class MarketItemManager : public engine::Behaviour {
   public:
     engine::Vec3 initialPosition;
+    // Each kind button's mark with its kind text: shown while that kind is on display, whoever asked.
+    std::vector<std::pair<std::string, engine::SceneObject*>> kindMarks;
 
     void OnStart() override;
 
@@ -22,11 +25,12 @@ class MarketItemManager : public engine::Behaviour {
     void ShowMarketItems(const std::string& type);
     // The store's own list of the kind, or an empty one.
     const std::vector<engine::SceneObject*>& FindItemsByType(const std::string& type) const;
-    // The kind text of the rows on display; empty before the first showing.
-    const std::string& GetShownKind() const { return shownKind_; }
 
-  private:
-    std::string shownKind_;
+    void VisitReferences(engine::ReferenceVisitor& visitor) override {
+        for (auto& [kind, mark] : kindMarks) {
+            visitor(mark);
+        }
+    }
 };
 
 }  // namespace game

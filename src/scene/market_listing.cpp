@@ -4,7 +4,6 @@
 
 #include "content/entity_template.h"
 #include "market/market_item.h"
-#include "market/market_kind_marks.h"
 #include "platform/ui/canvas.h"
 #include "scene/art/control_art.h"
 #include "scene/art/entity_art.h"
@@ -72,8 +71,6 @@ void MakeKinds(engine::Scene& scene, engine::SceneObject& canvas, MarketListing&
                       {0, 76},
                       {0, theme::kTabsHeight + theme::kMonitorHeight + theme::kSellStripHeight - 84}};
     listing.kindsPanel = &ui_kit::Node(scene, &canvas, "MarketKinds", place);
-    auto& marks = listing.kindsPanel->AddComponent<MarketKindMarks>();
-    marks.listing = listing.manager;
     const float width = (theme::kRowWidth - 3 * 12) / static_cast<float>(kMarketKindCount);
     for (int i = 0; i < kMarketKindCount; ++i) {
         const KindLook& look = kKinds[static_cast<std::size_t>(i)];
@@ -85,11 +82,13 @@ void MakeKinds(engine::Scene& scene, engine::SceneObject& canvas, MarketListing&
                 .button;
         engine::SceneObject& object = kind->GetSceneObject();
         widgets::AnswerWhenUnavailable(*kind, &object.AddComponent<engine::CanvasGroup>(), look.refusal);
-        marks.kinds.emplace_back(look.text);
-        marks.marks.push_back(&widgets::DecorNode(scene, object, "Chosen",
-                                                  {{0, 0}, {1, 0}, {0.5f, 0}, {-28, 12}, {0, 4}},
-                                                  art::Controls().pill, theme::kAccent)
-                                   .GetSceneObject());
+        engine::SceneObject& mark =
+            widgets::DecorNode(scene, object, "Chosen", {{0, 0}, {1, 0}, {0.5f, 0}, {-28, 12}, {0, 4}},
+                               art::Controls().pill, theme::kAccent)
+                .GetSceneObject();
+        // Hidden until the listing first shows a kind.
+        mark.SetActive(false);
+        listing.manager->kindMarks.emplace_back(look.text, &mark);
         const std::string text = look.text;
         ui_kit::OnClick(*kind, *listing.manager,
                         [text](MarketItemManager& manager) { manager.ShowMarketItems(text); });

@@ -143,8 +143,8 @@ void DrawCaptions(art::Painter& painter, ChartText& text) {
          {std::pair{"Money made (log)", kMoney}, std::pair{"Entities open", kOpened},
           std::pair{"Game level reached", kLevel}}) {
         painter.RoundedRect(x, 58, 14, 14, 2, color);
-        text.Draw(painter, caption, kTextSize, color, {x + 22, 65}, {0, 0.5f});
-        x += 22 + text.Width(caption, kTextSize) + 40;
+        const float width = text.Draw(painter, caption, kTextSize, color, {x + 22, 65}, {0, 0.5f});
+        x += 22 + width + 40;
     }
     text.Draw(painter, "Hours of play", kTextSize, kInk, {(kLeft + kRight) / 2, kBottom + 36}, {0.5f, 0});
 }

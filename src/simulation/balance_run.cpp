@@ -49,7 +49,6 @@ class Recorder {
         const double money = storage_.GetMoney();
         record_.samples.push_back({.seconds = now,
                                    .money = money,
-                                   .earned = player.Earned(),
                                    .earnedByKind = player.EarnedByKind(),
                                    .made = player.Earned() + player.Wealth() - money,
                                    .income = player.Income(),

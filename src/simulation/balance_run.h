@@ -40,11 +40,10 @@ struct BalanceLevel {
 
 struct BalanceSample {
     double seconds = 0;
-    double money = 0;   // as the store holds it
-    double earned = 0;  // all that sales have brought in so far
-    SalesByKind earnedByKind{};
-    double made = 0;    // that and what the spare stock on hand would fetch
-    double income = 0;  // what the player reckons a second brings now
+    double money = 0;            // as the store holds it
+    SalesByKind earnedByKind{};  // all that sales have brought in so far
+    double made = 0;             // that and what the spare stock on hand would fetch
+    double income = 0;           // what the player reckons a second brings now
     int opened = 0;
     int level = 1;
 };

@@ -29,13 +29,14 @@ void DrawLegend(art::Painter& painter, ChartText& text, const SharePanelPlace& p
     float x = place.left;
     const float y = place.top - 30;
     constexpr const char* kTitle = "Sales by kind, each hour:";
-    text.Draw(painter, kTitle, kTextSize, kInk, {x, y + 7}, {0, 0.5f});
-    x += text.Width(kTitle, kTextSize) + 20;
+    const float titleWidth = text.Draw(painter, kTitle, kTextSize, kInk, {x, y + 7}, {0, 0.5f});
+    x += titleWidth + 20;
     for (std::size_t kind = 0; kind < kKindColors.size(); ++kind) {
         painter.RoundedRect(x, y, 14, 14, 2, kKindColors[kind]);
         const std::string name = kSoldKindNames[kind];
-        text.Draw(painter, name, kTextSize, kKindColors[kind], {x + 22, y + 7}, {0, 0.5f});
-        x += 22 + text.Width(name, kTextSize) + 24;
+        const float width =
+            text.Draw(painter, name, kTextSize, kKindColors[kind], {x + 22, y + 7}, {0, 0.5f});
+        x += 22 + width + 24;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "simulation/balance_shares.h"
 
 #include <cmath>
-#include <numeric>
 
 namespace game {
 
@@ -28,10 +27,6 @@ SalesByKind Between(const BalanceRecord& record, double from, double to) {
     return sales;
 }
 
-double Total(const SalesByKind& sales) {
-    return std::accumulate(sales.begin(), sales.end(), 0.0);
-}
-
 }  // namespace
 
 std::vector<HourShares> SharesByHour(const BalanceRecord& record) {
@@ -39,7 +34,7 @@ std::vector<HourShares> SharesByHour(const BalanceRecord& record) {
     const int count = static_cast<int>(std::ceil(record.seconds / 3600));
     for (int hour = 0; hour < count; ++hour) {
         const SalesByKind sales = Between(record, hour * 3600.0, (hour + 1) * 3600.0);
-        HourShares shares{.hour = hour, .earned = Total(sales)};
+        HourShares shares{.hour = hour, .earned = TotalSales(sales)};
         for (std::size_t i = 0; i < sales.size() && shares.earned > 0; ++i) {
             shares.shares[i] = sales[i] / shares.earned;
         }
@@ -50,7 +45,7 @@ std::vector<HourShares> SharesByHour(const BalanceRecord& record) {
 
 double MadeGoodsShare(const BalanceRecord& record, double fromSeconds) {
     const SalesByKind sales = Between(record, fromSeconds, record.seconds);
-    const double total = Total(sales);
+    const double total = TotalSales(sales);
     return total > 0 ? (total - sales[SaleIndex(EntityKind::Ore)]) / total : 0;
 }
 

@@ -14,10 +14,9 @@ class ChartText {
     explicit ChartText(engine::TextRaster& raster) : raster_(raster) {}
 
     // Paints the line so that the point `pivot` of its box (0 to 1 across and down, from the top left)
-    // falls on `at`.
-    void Draw(art::Painter& painter, std::string_view text, int pixelSize, engine::Color color,
-              engine::Vec2 at, engine::Vec2 pivot = {0, 0});
-    float Width(std::string_view text, int pixelSize);
+    // falls on `at`. Returns the line's width, so a caller lays out what follows without rendering it again.
+    float Draw(art::Painter& painter, std::string_view text, int pixelSize, engine::Color color,
+               engine::Vec2 at, engine::Vec2 pivot = {0, 0});
 
   private:
     engine::TextRaster& raster_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <string>
 
 #include "platform/log.h"
@@ -388,7 +387,7 @@ bool GreedyPlayer::RaiseMoney(double price) {
 }
 
 double GreedyPlayer::Earned() const {
-    return std::accumulate(earnedByKind_.begin(), earnedByKind_.end(), 0.0);
+    return TotalSales(earnedByKind_);
 }
 
 double GreedyPlayer::Wealth() const {

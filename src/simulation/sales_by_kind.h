@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <numeric>
 
 #include "content/entity_template.h"
 
@@ -17,9 +18,12 @@ constexpr std::size_t SaleIndex(EntityKind kind) {
 
 static_assert(SaleIndex(EntityKind::Ore) == 0 && SaleIndex(EntityKind::SmartProduct) == 3);
 
-// The kinds in SalesByKind's order, and how the balance report names each.
-constexpr std::array<EntityKind, 4> kSoldKinds = {EntityKind::Ore, EntityKind::Alloy,
-                                                  EntityKind::SimpleProduct, EntityKind::SmartProduct};
+// All the money the sales brought in.
+inline double TotalSales(const SalesByKind& sales) {
+    return std::accumulate(sales.begin(), sales.end(), 0.0);
+}
+
+// How the balance report names each kind, in SalesByKind's order.
 constexpr std::array<const char*, 4> kSoldKindNames = {"ores", "alloys", "components", "products"};
 
 }  // namespace game

@@ -7,13 +7,13 @@
 #include "platform/icon_font.h"
 #include "scene/art/entity_art.h"
 #include "scene/art/entity_symbols.h"
+#include "support/shipped_content.h"
 
 namespace game::art {
 namespace {
 
 const Catalogue& ShippedCatalogue() {
-    static const GameContentLoad load = LoadGameContent(ShippedAssetDir());
-    return load.content.catalogue;
+    return ShippedContent().catalogue;
 }
 
 TEST(EntityPictures, NoTwoEntitiesShareAPicture) {

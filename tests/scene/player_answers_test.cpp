@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "market/market_kind_marks.h"
 #include "market/sold_item_name.h"
 #include "support/game_scene_fixture.h"
 #include "support/sound_log.h"

@@ -10,16 +10,16 @@
 #include "content/game_content.h"
 #include "simulation/headless_game.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_content.h"
 
 namespace game {
 namespace {
 
 std::map<EntityType, std::int32_t> StockAfterAMinute(float frameTime) {
-    static const GameContentLoad load = LoadGameContent(ShippedAssetDir());
     GlobalTimer::ostalosVremeni = 0;
     GlobalTimer::ostalosVremeniMoneyBoost = 0;
     testing_support::ScratchFolder folder;
-    HeadlessGame game(load.content, {.dataFolder = folder.Path(), .frameTime = frameTime});
+    HeadlessGame game(ShippedContent(), {.dataFolder = folder.Path(), .frameTime = frameTime});
     Storage& store = game.GetStore();
     store.GetUserData().learnStage0Finished = true;
     for (EntityType ore : {EntityType::Iron, EntityType::Carbon}) {

@@ -9,20 +9,16 @@
 #include "content/game_content.h"
 #include "scene/game_scene.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_content.h"
 
 namespace game {
 namespace {
-
-const GameContent& ShippedContent() {
-    static const GameContentLoad load = LoadGameContent(ShippedAssetDir());
-    return load.content;
-}
 
 // A new game of the shipped content, played through the controls.
 class GameControlsTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(LoadGameContent(ShippedAssetDir()).IsUsable());
+        ASSERT_TRUE(ShippedLoad().IsUsable());
         GlobalTimer::ostalosVremeni = 0;
         engine_ = std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = folder_.Path()});
         game_ = BuildGameScene(*engine_, ShippedContent());

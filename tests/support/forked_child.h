@@ -36,7 +36,6 @@ class ForkedChild {
     ForkedChild& operator=(const ForkedChild&) = delete;
 
     bool Started() const { return pid_ > 0; }
-    int Report() const { return report_; }
     // What the child reported fits in a T: reads one, or false once the child is gone.
     template <typename T>
     bool Read(T& value) const {

@@ -8,19 +8,15 @@
 #include "content/game_content.h"
 #include "scene/game_scene.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_content.h"
 
 namespace game {
-
-inline const GameContent& ShippedContent() {
-    static const GameContentLoad load = LoadGameContent(ShippedAssetDir());
-    return load.content;
-}
 
 // A game on its own data folder, driven by taps on the screen as a player's finger would.
 class GameSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(LoadGameContent(ShippedAssetDir()).IsUsable());
+        ASSERT_TRUE(ShippedLoad().IsUsable());
         GlobalTimer::ostalosVremeni = 0;
         GlobalTimer::ostalosVremeniMoneyBoost = 0;
     }

@@ -11,16 +11,12 @@
 #include "platform/ui/zoom_view.h"
 #include "scene/game_scene.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_content.h"
 
 namespace game {
 namespace {
 
 constexpr float kFrame = 0.05f;
-
-const GameContent& ShippedContent() {
-    static const GameContentLoad load = LoadGameContent(ShippedAssetDir());
-    return load.content;
-}
 
 engine::Vec2 Centre(const engine::SceneObject& object) {
     const auto corners = object.GetRectTransform()->GetWorldCorners();
@@ -29,7 +25,7 @@ engine::Vec2 Centre(const engine::SceneObject& object) {
 
 class NewPlayerJourney : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(LoadGameContent(ShippedAssetDir()).IsUsable()); }
+    void SetUp() override { ASSERT_TRUE(ShippedLoad().IsUsable()); }
 
     void Start() {
         engine_ = std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = folder_.Path()});

@@ -11,14 +11,10 @@
 #include "content/game_content.h"
 #include "simulation/headless_game.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_content.h"
 
 namespace game {
 namespace {
-
-const GameContent& ShippedContent() {
-    static const GameContentLoad load = LoadGameContent(ShippedAssetDir());
-    return load.content;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -32,7 +28,7 @@ std::vector<std::string> Lines(const std::string& text) {
 class AwaySummaryTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(LoadGameContent(ShippedAssetDir()).IsUsable());
+        ASSERT_TRUE(ShippedLoad().IsUsable());
         GlobalTimer::ostalosVremeni = 0;
         GlobalTimer::ostalosVremeniMoneyBoost = 0;
         game_.emplace(ShippedContent(),
