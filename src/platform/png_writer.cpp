@@ -27,13 +27,9 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    // The first call only measures, the second writes into a buffer of that size.
-    png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr) == 0) {
-        Log::Error(std::string("PNG not encoded: ") + image.message);
-        return {};
-    }
-    std::vector<std::uint8_t> png(size);
+    // A buffer the largest possible encoding fits, so one pass writes it; then cut to what was written.
+    std::vector<std::uint8_t> png(PNG_IMAGE_PNG_SIZE_MAX(image));
+    png_alloc_size_t size = png.size();
     if (png_image_write_to_memory(&image, png.data(), &size, 0, rgba.data(), 0, nullptr) == 0) {
         Log::Error(std::string("PNG not encoded: ") + image.message);
         return {};

@@ -4,6 +4,7 @@
 //  [x] one render per distinct text, pixel size, weight, alignment and box: a label rewritten every
 //      frame with the same text only looks its render up
 //  [x] renders unused for a couple of seconds are released, and the cache has a ceiling
+//  [x] text too big for its box fitted here, once for every backend (platform/draw/text_fit.h)
 
 #include <algorithm>
 #include <cstdint>
@@ -49,8 +50,9 @@ class RenderedTextCache {
     RenderedTextCache(const RenderedTextCache&) = delete;
     RenderedTextCache& operator=(const RenderedTextCache&) = delete;
 
-    // The render of this look, made by render(key) the first time it is asked for; empty text and sizes
-    // below a pixel give an empty Rendered.
+    // The render of this look, fitted to its box (text_fit.h) the first time it is asked for, where
+    // render(key, shownText, pixelSize) renders the key's look of that text at that size; empty text and
+    // sizes below a pixel give an empty Rendered.
     template <class Render>
     Rendered Get(const std::string& text, int pixelSize, bool bold, TextLabel::Align align,
                  const TextBox& box, Render&& render) {
@@ -63,7 +65,9 @@ class RenderedTextCache {
         auto found = entries_.find(key);
         if (found == entries_.end()) {
             ++renderCount_;
-            Rendered rendered = render(key);
+            Rendered rendered = RenderFitted(
+                key.text, key.pixelSize, key.Box(),
+                [&](const std::string& shown, int size) { return render(key, shown, size); }, release_);
             found = entries_.emplace(std::move(key), Entry{rendered, frame_}).first;
         }
         found->second.lastUsed = frame_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,7 +19,8 @@ struct TextBox {
 // Renders text so that it fits its box: a log leaves out its oldest lines (the newest are the ones worth
 // reading), anything else is drawn at the largest size that fits, between half its size and its size
 // (the smallest when none does). `render(text, pixelSize)` gives a render with width and height, and
-// `release` frees one that is not kept.
+// `release` frees one that is not kept. RenderedTextCache calls this once per new key, so the backends
+// only render.
 template <class Render, class Release>
 auto RenderFitted(const std::string& text, int pixelSize, const TextBox& box, Render&& render,
                   Release&& release) {
@@ -40,16 +42,26 @@ auto RenderFitted(const std::string& text, int pixelSize, const TextBox& box, Re
         }
         return rendered;
     }
+    release(rendered);
     int fitting = std::max(1, pixelSize / 2);
     int tooBig = pixelSize;
+    std::optional<decltype(rendered)> best;  // the trial at `fitting`, once one fits
     while (tooBig - fitting > 1) {
         const int middle = (fitting + tooBig) / 2;
         auto trial = render(text, middle);
-        (fits(trial) ? fitting : tooBig) = middle;
-        release(trial);
+        if (!fits(trial)) {
+            tooBig = middle;
+            release(trial);
+            continue;
+        }
+        fitting = middle;
+        if (best) {
+            release(*best);
+        }
+        best = trial;
     }
-    release(rendered);
-    return render(text, fitting);
+    // The smallest size is never tried, so when nothing fits it is rendered here.
+    return best ? *best : render(text, fitting);
 }
 
 }  // namespace engine

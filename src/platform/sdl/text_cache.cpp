@@ -87,18 +87,8 @@ TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, bool 
     if (regular_ == nullptr) {
         return {};
     }
-    return cache_.Get(text, pixelSize, bold, align, box, [this](const TextKey& key) { return Render(key); });
-}
-
-TextCache::Rendered TextCache::Render(const TextKey& key) {
-    return RenderFitted(
-        key.text, key.pixelSize, key.Box(),
-        [&](const std::string& text, int pixelSize) { return RenderAt(key, text, pixelSize); },
-        [](const Rendered& rendered) {
-            if (rendered.texture != nullptr) {
-                SDL_DestroyTexture(rendered.texture);
-            }
-        });
+    return cache_.Get(text, pixelSize, bold, align, box,
+                      [this](const TextKey& k, const std::string& s, int p) { return RenderAt(k, s, p); });
 }
 
 TextCache::Rendered TextCache::RenderAt(const TextKey& key, const std::string& text, int pixelSize) {

@@ -48,7 +48,6 @@ class TextCache {
     std::size_t EntryCount() const { return cache_.EntryCount(); }
 
   private:
-    Rendered Render(const TextKey& key);
     // The key's look with this text at this size, wrapped; no texture when SDL_ttf fails.
     Rendered RenderAt(const TextKey& key, const std::string& text, int pixelSize);
 

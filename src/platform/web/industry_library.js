@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
         white: null,
         vertexBuffer: null,
         indexBuffer: null,
+        indexScratch: null,  // Uint16Array reused for each draw's indices
         colorUniform: null,
         screenUniform: null,
         textCanvas: null,
@@ -125,8 +126,14 @@ mergeInto(LibraryManager.library, {
         gl.uniform4f(IndustryGl.colorUniform, r / 255, g / 255, b / 255, a / 255);
         gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(vertices >> 2, (vertices >> 2) + vertexCount * 4),
                       gl.STREAM_DRAW);
-        gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, new Uint16Array(HEAP32.subarray(indices >> 2, (indices >> 2) + indexCount)),
-                      gl.STREAM_DRAW);
+        // One scratch array, grown as needed, spares a new one per draw.
+        if (IndustryGl.indexScratch === null || IndustryGl.indexScratch.length < indexCount) {
+            const grown = IndustryGl.indexScratch === null ? 0 : 2 * IndustryGl.indexScratch.length;
+            IndustryGl.indexScratch = new Uint16Array(Math.max(indexCount, grown));
+        }
+        const scratch = IndustryGl.indexScratch;
+        scratch.set(HEAP32.subarray(indices >> 2, (indices >> 2) + indexCount));
+        gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, scratch.subarray(0, indexCount), gl.STREAM_DRAW);
         gl.drawElements(gl.TRIANGLES, indexCount, gl.UNSIGNED_SHORT, 0);
     },
 

@@ -9,6 +9,7 @@
 #include "platform/draw/scene_renderer.h"
 #include "platform/log.h"
 #include "platform/pointer_feed.h"
+#include "platform/stall_credit.h"
 #include "platform/web/browser_calls.h"
 #include "platform/web/web_audio_output.h"
 #include "platform/web/web_draw_device.h"
@@ -16,8 +17,6 @@
 namespace engine::web {
 
 namespace {
-
-constexpr float kMaxFrameTime = 0.1f;  // a stall is not played back as one long frame
 
 // What the page reports, numbered as PointerFeed::Phase for the first three.
 enum PointerKind { kDown = 0, kMove = 1, kUp = 2, kCancel = 3, kHover = 4 };
@@ -90,9 +89,10 @@ class BrowserGame {
         if (background_ || industry_storage_busy() != 0) {
             return true;  // the last frame stays on screen until the save is in IndexedDB
         }
-        const float deltaTime =
-            lastFrame_ > 0 ? std::clamp(static_cast<float>((now - lastFrame_) / 1000.0), 0.0f, kMaxFrameTime)
-                           : 0;
+        // Clamped as the desktop steps a frame; the time a stall loses is not credited here.
+        const float deltaTime = lastFrame_ > 0 ? std::clamp(static_cast<float>((now - lastFrame_) / 1000.0),
+                                                            0.0f, StallCredit::kMaxStep)
+                                               : 0;
         lastFrame_ = now;
         int size[2] = {0, 0};
         industry_canvas_size(size);

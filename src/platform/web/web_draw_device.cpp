@@ -50,18 +50,13 @@ void WebDrawDevice::DrawTriangles(TextureId texture, std::span<const DrawVertex>
 
 RenderedText WebDrawDevice::Text(const std::string& text, int pixelSize, bool bold, TextLabel::Align align,
                                  const TextBox& box) {
-    return text_.Get(text, pixelSize, bold, align, box, [](const TextKey& key) {
-        const auto render = [&](const std::string& shown, int size) {
+    return text_.Get(
+        text, pixelSize, bold, align, box, [](const TextKey& key, const std::string& shown, int size) {
             int measured[2] = {0, 0};
             const int texture = industry_text(shown.c_str(), size, key.bold ? 1 : 0,
                                               static_cast<int>(key.align), key.wrapWidth, measured);
             return RenderedText{static_cast<TextureId>(texture > 0 ? texture : 0), measured[0], measured[1]};
-        };
-        const auto release = [](const RenderedText& rendered) {
-            industry_gl_free(static_cast<int>(rendered.texture));
-        };
-        return RenderFitted(key.text, key.pixelSize, key.Box(), render, release);
-    });
+        });
 }
 
 }  // namespace engine::web
