@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/files/file_system.h"
 #include "persistence/save_file.h"
-#include "platform/file_system.h"
 
 namespace bench {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "content/game_content.h"
+#include "engine/files/temporary_folder.h"
 #include "persistence/user_data.h"
-#include "platform/temporary_folder.h"
 
 namespace bench {
 

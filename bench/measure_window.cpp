@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "platform/idle_frame_rate.h"
-#include "platform/log.h"
-#include "platform/sdl/frame_stats.h"
+#include "engine/frame_stats.h"
+#include "engine/idle_frame_rate.h"
+#include "engine/log.h"
 #include "simulation/full_game_record.h"
 
 namespace bench {
@@ -57,7 +57,7 @@ std::map<std::string, double> ReadStats(const std::filesystem::path& path) {
     std::ifstream file(path);
     std::ostringstream text;
     text << file.rdbuf();
-    return engine::sdl::ParseFrameStats(text.str());
+    return engine::ParseFrameStats(text.str());
 }
 
 // What the process holds that no other process shares a file for: its heap and private mappings. The

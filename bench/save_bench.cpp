@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "engine/files/file_system.h"
 #include "persistence/save_file.h"
 #include "persistence/user_data_nrbf.h"
-#include "platform/file_system.h"
 #include "simulation/full_game_record.h"
 #include "simulation/headless_game.h"
 

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "content/game_content.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "scene/game_scene.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "screens/game_scene.h"
 #include "support/memory_save_folder.h"
 
 namespace {

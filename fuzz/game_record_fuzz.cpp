@@ -9,11 +9,11 @@
 
 #include "content/game_content.h"
 #include "core/storage.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "persistence/save_file.h"
 #include "persistence/user_data_nrbf.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "scene/game_scene.h"
+#include "screens/game_scene.h"
 #include "support/memory_save_folder.h"
 
 namespace {

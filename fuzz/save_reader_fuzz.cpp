@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <span>
 
+#include "nrbf/graph_json.h"
+#include "nrbf/reader.h"
+#include "nrbf/writer.h"
 #include "persistence/user_data_json.h"
 #include "persistence/user_data_nrbf.h"
-#include "platform/nrbf/graph_json.h"
-#include "platform/nrbf/reader.h"
-#include "platform/nrbf/writer.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "content/game_content.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "persistence/memory_file_system.h"
 #include "persistence/save_serial.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "scene/game_scene.h"
+#include "screens/game_scene.h"
 
 namespace fuzzing {
 

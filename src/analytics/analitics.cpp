@@ -1,6 +1,6 @@
 #include "analytics/analitics.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "platform/analytics_service.h"
+#include "services/analytics_service.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "content/game_content.h"
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/ttf_text_raster.h"
 #include "simulation/balance_chart.h"

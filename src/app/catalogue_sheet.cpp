@@ -3,40 +3,40 @@
 #include <cstdio>
 
 #include "content/game_content.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/grid_layout.h"
 #include "platform/sdl/options.h"
 #include "platform/sdl/run_windowed.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/grid_layout.h"
-#include "scene/art/control_art.h"
-#include "scene/art/entity_art.h"
-#include "scene/theme.h"
-#include "scene/ui_kit.h"
+#include "screens/art/control_art.h"
+#include "screens/art/entity_art.h"
+#include "screens/node_kit.h"
+#include "screens/theme.h"
 
 namespace {
 
-using game::ui_kit::Place;
+using game::node_kit::Place;
 
 constexpr int kColumns = 8;
 constexpr engine::Vec2 kCell{132, 170};
 
 void BuildSheet(engine::Engine& engine, const game::Catalogue& catalogue) {
     engine::Scene& scene = engine.GetScene();
-    engine::SceneObject& canvas = game::ui_kit::HiddenNode(scene, nullptr, "Sheet", Place::Fill());
+    engine::SceneObject& canvas = game::node_kit::HiddenNode(scene, nullptr, "Sheet", Place::Fill());
     canvas.AddComponent<engine::Canvas>();
-    game::ui_kit::Picture(canvas, game::art::Controls().background);
-    engine::SceneObject& grid = game::ui_kit::Node(scene, &canvas, "Grid", Place::Fill(12));
+    game::node_kit::Picture(canvas, game::art::Controls().background);
+    engine::SceneObject& grid = game::node_kit::Node(scene, &canvas, "Grid", Place::Fill(12));
     auto& layout = grid.AddComponent<engine::GridLayout>();
     layout.cellSize = kCell;
     layout.constraint = engine::GridLayout::Constraint::FixedColumnCount;
     layout.constraintCount = kColumns;
     for (const game::EntityTemplateData& entity : catalogue.entities) {
-        engine::SceneObject& cell = game::ui_kit::Node(scene, &grid, entity.labelName, Place::Fill());
-        game::ui_kit::ImageNode(scene, cell, "Picture", Place::TopBand(6, 110),
-                                game::art::EntityPicture(entity.entityType, entity.kind))
+        engine::SceneObject& cell = game::node_kit::Node(scene, &grid, entity.labelName, Place::Fill());
+        game::node_kit::ImageNode(scene, cell, "Picture", Place::TopBand(6, 110),
+                                  game::art::EntityPicture(entity.entityType, entity.kind))
             .GetComponent<engine::Image>()
             ->preserveAspect = true;
-        game::ui_kit::Label(scene, cell, "Name", Place::BottomBand(4, 52), entity.labelName,
-                            {game::theme::kTinySize * 0.7f, game::theme::kText});
+        game::node_kit::Label(scene, cell, "Name", Place::BottomBand(4, 52), entity.labelName,
+                              {game::theme::kTinySize * 0.7f, game::theme::kText});
     }
     canvas.SetActive(true);
 }

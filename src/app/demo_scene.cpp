@@ -9,14 +9,14 @@
 #include <string>
 
 #include "audio/clip_synth.h"
-#include "platform/log.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/grid_layout.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/scroll_view.h"
-#include "platform/ui/slider.h"
+#include "engine/log.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/grid_layout.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
 
 namespace game {
 

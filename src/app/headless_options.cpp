@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/option_values.h"
+#include "engine/option_values.h"
 
 namespace game {
 

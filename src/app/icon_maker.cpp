@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/png_writer.h"
-#include "scene/art/painter.h"
+#include "imaging/png_writer.h"
+#include "screens/art/painter.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 
 #include "app/headless_options.h"
 #include "content/game_content.h"
-#include "platform/data_folder_lock.h"
-#include "platform/log.h"
-#include "scene/game_scene.h"
+#include "engine/files/data_folder_lock.h"
+#include "engine/log.h"
+#include "screens/game_scene.h"
 
 #if INDUSTRY_WINDOWED
 #include "platform/sdl/options.h"
 #include "platform/sdl/run_windowed.h"
 #include "platform/sdl/sdl_session.h"
-#include "scene/scene_preparation.h"
+#include "screens/scene_preparation.h"
 #endif
 
 namespace {

@@ -7,8 +7,8 @@
 #include "persistence/save_serial.h"
 #include "platform/web/browser_file_system.h"
 #include "platform/web/run_in_browser.h"
-#include "scene/game_scene.h"
-#include "scene/scene_preparation.h"
+#include "screens/game_scene.h"
+#include "screens/scene_preparation.h"
 
 int main() {
     static const game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());

@@ -7,7 +7,7 @@
 #include <future>
 #include <string>
 
-#include "platform/run_aside.h"
+#include "engine/run_aside.h"
 
 namespace game {
 

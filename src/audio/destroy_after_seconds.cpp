@@ -1,6 +1,6 @@
 #include "audio/destroy_after_seconds.h"
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "platform/audio.h"
-#include "platform/math.h"
-#include "platform/ui/graphic.h"
-#include "platform/weak_ref.h"
+#include "engine/audio.h"
+#include "engine/math.h"
+#include "engine/weak_ref.h"
+#include "engine/widgets/graphic.h"
 
 namespace game {
 

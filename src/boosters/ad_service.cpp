@@ -1,8 +1,8 @@
 #include "boosters/ad_service.h"
 
 #include "boosters/booster_controller.h"
-#include "platform/local_ad_service.h"
-#include "platform/log.h"
+#include "engine/log.h"
+#include "services/local_ad_service.h"
 
 namespace game {
 

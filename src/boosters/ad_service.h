@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/ad_service.h"
-#include "platform/behaviour.h"
+#include "engine/behaviour.h"
+#include "services/advertising_service.h"
 
 namespace game {
 

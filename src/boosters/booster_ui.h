@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "platform/ui/graphic.h"
+#include "engine/widgets/graphic.h"
 
 namespace game {
 

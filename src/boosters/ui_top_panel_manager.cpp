@@ -2,9 +2,9 @@
 
 #include "boosters/global_timer.h"
 #include "core/storage.h"
+#include "engine/log.h"
 #include "format/digit_utils.h"
-#include "platform/log.h"
-#include "production/rounding.h"
+#include "format/rounding.h"
 
 namespace game {
 

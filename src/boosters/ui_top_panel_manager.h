@@ -2,9 +2,9 @@
 
 #include "boosters/ad_service.h"
 #include "core/base_entity.h"
-#include "platform/behaviour.h"
-#include "platform/ui/button.h"
-#include "platform/ui/graphic.h"
+#include "engine/behaviour.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/graphic.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "core/base_entity.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace game {
 

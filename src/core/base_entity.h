@@ -6,7 +6,7 @@
 
 #include "core/entity_type.h"
 #include "core/stock_count.h"
-#include "platform/behaviour.h"
+#include "engine/behaviour.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/weak_ref.h"
+#include "engine/engine.h"
+#include "engine/weak_ref.h"
 
 namespace game {
 

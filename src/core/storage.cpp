@@ -1,6 +1,6 @@
 #include "core/storage.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace game {
 

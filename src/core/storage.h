@@ -7,9 +7,9 @@
 
 #include "core/base_entity.h"
 #include "core/singleton.h"
+#include "engine/date_time.h"
 #include "persistence/away_credit.h"
 #include "persistence/user_data.h"
-#include "platform/date_time.h"
 
 namespace game {
 

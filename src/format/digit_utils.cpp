@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace game {
 

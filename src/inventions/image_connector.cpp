@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/log.h"
-#include "platform/scene_object.h"
+#include "engine/log.h"
+#include "engine/scene_object.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/behaviour.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/rect_transform.h"
+#include "engine/behaviour.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/rect_transform.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/storage.h"
+#include "engine/scene_object.h"
 #include "inventions/invention_service.h"
-#include "platform/scene_object.h"
 
 namespace game {
 

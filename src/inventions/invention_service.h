@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/base_entity.h"
-#include "platform/behaviour.h"
+#include "engine/behaviour.h"
 
 namespace game {
 

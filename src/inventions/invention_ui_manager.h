@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/base_entity.h"
+#include "engine/behaviour.h"
+#include "engine/cached_component.h"
+#include "engine/scene_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/picture.h"
 #include "inventions/invention_service.h"
-#include "platform/behaviour.h"
-#include "platform/cached_component.h"
-#include "platform/scene_object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/picture.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "inventions/line_element.h"
 
 #include "core/storage.h"
+#include "engine/widgets/graphic.h"
 #include "inventions/invention_service.h"
-#include "platform/ui/graphic.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/base_entity.h"
-#include "platform/behaviour.h"
-#include "platform/scene_object.h"
+#include "engine/behaviour.h"
+#include "engine/scene_object.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "inventions/map_controller.h"
 
 #include "core/base_entity.h"
+#include "engine/engine.h"
+#include "engine/scene_object.h"
+#include "engine/widgets/zoom_view.h"
 #include "inventions/invention_map.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
-#include "platform/ui/zoom_view.h"
 
 namespace game {
 

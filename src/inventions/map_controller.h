@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/scene_object.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/pointer_event.h"
-#include "platform/ui/rect_transform.h"
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/scene_object.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/pointer_event.h"
+#include "engine/widgets/rect_transform.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/behaviour.h"
+#include "engine/widgets/button.h"
 #include "inventions/map_controller.h"
-#include "platform/behaviour.h"
-#include "platform/ui/button.h"
 
 namespace game {
 

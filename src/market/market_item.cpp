@@ -1,9 +1,9 @@
 #include "market/market_item.h"
 
 #include "core/storage.h"
+#include "engine/scene_object.h"
 #include "format/digit_utils.h"
 #include "format/lower_case.h"
-#include "platform/scene_object.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/base_entity.h"
+#include "engine/math.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/graphic.h"
 #include "format/shown_text.h"
 #include "market/slider_controller.h"
-#include "platform/math.h"
-#include "platform/ui/button.h"
-#include "platform/ui/graphic.h"
 
 namespace game {
 

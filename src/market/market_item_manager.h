@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/scene_object.h"
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/scene_object.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "audio/sound_manager.h"
 #include "core/storage.h"
+#include "engine/log.h"
 #include "format/digit_utils.h"
-#include "platform/log.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "core/base_entity.h"
 #include "core/singleton.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/slider.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/slider.h"
 
 namespace game {
 

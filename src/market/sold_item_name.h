@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/behaviour.h"
+#include "engine/widgets/graphic.h"
 #include "market/slider_controller.h"
-#include "platform/behaviour.h"
-#include "platform/ui/graphic.h"
 
 namespace game {
 

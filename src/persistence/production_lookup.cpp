@@ -1,6 +1,6 @@
 #include "persistence/production_lookup.h"
 
-#include "platform/scene_object.h"
+#include "engine/scene_object.h"
 
 namespace game {
 

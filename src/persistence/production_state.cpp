@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "core/storage.h"
+#include "engine/log.h"
 #include "persistence/factory_line_records.h"
 #include "persistence/production_lookup.h"
-#include "platform/log.h"
 #include "production/factory_item.h"
 #include "production/factory_item_manager.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log.h"
 #include "persistence/user_data_nrbf.h"
-#include "platform/log.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/files/file_system.h"
 #include "persistence/user_data.h"
-#include "platform/file_system.h"
 
 namespace game {
 

@@ -6,12 +6,12 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/files/file_system.h"
+#include "nrbf/graph_json.h"
+#include "nrbf/reader.h"
 #include "persistence/save_file.h"
 #include "persistence/user_data_json.h"
 #include "persistence/user_data_nrbf.h"
-#include "platform/file_system.h"
-#include "platform/nrbf/graph_json.h"
-#include "platform/nrbf/reader.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/storage.h"
+#include "engine/log.h"
 #include "persistence/cycle_credit.h"
 #include "persistence/factory_line_records.h"
-#include "platform/log.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "persistence/sleep_service.h"
 
 #include "core/storage.h"
+#include "engine/log.h"
 #include "persistence/away_credit.h"
 #include "persistence/cycle_credit.h"
 #include "persistence/production_lookup.h"
 #include "persistence/time_away.h"
-#include "platform/log.h"
 #include "production/factory_item.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/date_time.h"
+#include "engine/behaviour.h"
+#include "engine/date_time.h"
 #include "ui/away_summary.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/entity_type.h"
-#include "platform/date_time.h"
+#include "engine/date_time.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "persistence/user_data_json.h"
 
-#include "platform/nrbf/graph_json.h"
+#include "nrbf/graph_json.h"
 
 namespace game {
 

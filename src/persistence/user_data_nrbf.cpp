@@ -5,11 +5,11 @@
 #include <string>
 #include <tuple>
 
+#include "nrbf/dotnet_types.h"
+#include "nrbf/reader.h"
+#include "nrbf/schema_reader.h"
+#include "nrbf/writer.h"
 #include "persistence/factory_line_records.h"
-#include "platform/nrbf/dotnet_types.h"
-#include "platform/nrbf/reader.h"
-#include "platform/nrbf/schema_reader.h"
-#include "platform/nrbf/writer.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "nrbf/graph.h"
+#include "nrbf/result.h"
 #include "persistence/user_data.h"
-#include "platform/nrbf/graph.h"
-#include "platform/nrbf/result.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/base_entity.h"
-#include "platform/cached_component.h"
-#include "platform/math.h"
-#include "platform/scene_object.h"
-#include "platform/ui/graphic.h"
+#include "engine/cached_component.h"
+#include "engine/math.h"
+#include "engine/scene_object.h"
+#include "engine/widgets/graphic.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "audio/sound_manager.h"
 #include "core/storage.h"
+#include "engine/log.h"
+#include "engine/widgets/graphic.h"
 #include "format/digit_utils.h"
-#include "platform/log.h"
-#include "platform/ui/graphic.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "platform/behaviour.h"
-#include "platform/cached_component.h"
-#include "platform/math.h"
-#include "platform/ui/graphic.h"
+#include "engine/behaviour.h"
+#include "engine/cached_component.h"
+#include "engine/math.h"
+#include "engine/widgets/graphic.h"
 
 namespace game {
 

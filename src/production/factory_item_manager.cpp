@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/storage.h"
-#include "platform/log.h"
-#include "platform/scene.h"
-#include "platform/ui/button.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/widgets/button.h"
 #include "production/smart_mine.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/entity_type.h"
-#include "platform/behaviour.h"
+#include "engine/behaviour.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "production/rounding.h"
+#include "format/rounding.h"
 #include "production/tagged_entity.h"
 
 namespace game {

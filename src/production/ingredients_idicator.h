@@ -7,11 +7,11 @@
 
 #include "core/base_entity.h"
 #include "core/entity_type.h"
+#include "engine/behaviour.h"
+#include "engine/cached_component.h"
+#include "engine/math.h"
+#include "engine/widgets/graphic.h"
 #include "format/shown_text.h"
-#include "platform/behaviour.h"
-#include "platform/cached_component.h"
-#include "platform/math.h"
-#include "platform/ui/graphic.h"
 
 namespace game {
 

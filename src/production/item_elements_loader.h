@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/behaviour.h"
-#include "platform/ui/graphic.h"
+#include "engine/behaviour.h"
+#include "engine/widgets/graphic.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/storage.h"
-#include "platform/log.h"
+#include "engine/log.h"
 #include "production/container_item.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/base_entity.h"
-#include "platform/scene_object.h"
+#include "engine/scene_object.h"
 
 namespace game {
 

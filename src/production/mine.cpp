@@ -5,7 +5,7 @@
 #include "boosters/global_timer.h"
 #include "core/storage.h"
 #include "format/digit_utils.h"
-#include "production/rounding.h"
+#include "format/rounding.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/base_entity.h"
+#include "engine/widgets/graphic.h"
 #include "format/digit_utils.h"
 #include "format/shown_text.h"
-#include "platform/ui/graphic.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "audio/sound_manager.h"
 #include "core/storage.h"
+#include "engine/widgets/graphic.h"
 #include "format/digit_utils.h"
-#include "platform/ui/graphic.h"
 #include "production/mine.h"
 #include "production/small_progress_bar.h"
 #include "ui/monitor_controller.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/picture.h"
+#include "engine/widgets/picture.h"
 #include "production/container_item.h"
 #include "production/incrementor.h"
 

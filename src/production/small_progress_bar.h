@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/behaviour.h"
-#include "platform/scene_object.h"
+#include "engine/behaviour.h"
+#include "engine/scene_object.h"
 
 namespace game {
 

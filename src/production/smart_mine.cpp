@@ -1,7 +1,7 @@
 #include "production/smart_mine.h"
 
 #include "core/storage.h"
-#include "platform/log.h"
+#include "engine/log.h"
 #include "ui/monitor_controller.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "production/tagged_entity.h"
 
 #include "core/storage.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/base_entity.h"
-#include "platform/scene_object.h"
+#include "engine/scene_object.h"
 
 namespace game {
 

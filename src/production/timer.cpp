@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
-#include "platform/log.h"
-#include "production/rounding.h"
+#include "engine/log.h"
+#include "format/rounding.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/log.h"
-#include "platform/png_writer.h"
-#include "scene/art/painter.h"
+#include "engine/log.h"
+#include "imaging/png_writer.h"
+#include "screens/art/painter.h"
 #include "simulation/balance_share_panel.h"
 #include "simulation/chart_text.h"
 

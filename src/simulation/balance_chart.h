@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/text_raster.h"
-#include "platform/ui/picture.h"
+#include "engine/widgets/picture.h"
+#include "imaging/text_raster.h"
 #include "simulation/balance_run.h"
 
 namespace game {

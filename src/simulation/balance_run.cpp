@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/temporary_folder.h"
+#include "engine/files/temporary_folder.h"
+#include "engine/log.h"
 #include "simulation/greedy_player.h"
 #include "simulation/headless_game.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/art/painter.h"
+#include "screens/art/painter.h"
 #include "simulation/balance_run.h"
 #include "simulation/chart_text.h"
 

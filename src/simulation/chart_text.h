@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "platform/math.h"
-#include "platform/text_raster.h"
-#include "scene/art/painter.h"
+#include "engine/math.h"
+#include "imaging/text_raster.h"
+#include "screens/art/painter.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "content/entity_template.h"
 #include "production/mining_ore_item.h"
-#include "scene/game_scene.h"
+#include "screens/game_scene.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/game_content.h"
-#include "scene/game_scene.h"
+#include "screens/game_scene.h"
 #include "simulation/game_controls.h"
 #include "simulation/production_model.h"
 #include "simulation/sales_by_kind.h"

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "content/game_content.h"
-#include "platform/date_time.h"
-#include "platform/engine.h"
-#include "scene/game_scene.h"
+#include "engine/date_time.h"
+#include "engine/engine.h"
+#include "screens/game_scene.h"
 
 namespace game {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/base_entity.h"
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/rect_transform.h"
 #include "persistence/user_data.h"
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/ui/button.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/rect_transform.h"
 
 namespace game {
 

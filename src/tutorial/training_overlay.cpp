@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
-#include "platform/ui/zoom_view.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene_object.h"
+#include "engine/widgets/zoom_view.h"
 #include "tutorial/training.h"
 
 // The overlay half of the tutorial: fader, lifting, blinking, timed hiding and click routing.

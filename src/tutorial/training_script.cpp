@@ -1,7 +1,7 @@
 #include "analytics/analitics.h"
 #include "core/storage.h"
+#include "engine/log.h"
 #include "persistence/save_serial.h"
-#include "platform/log.h"
 #include "tutorial/training.h"
 
 // The step script of the tutorial: which click shows which tip, and which stage flag it stores.

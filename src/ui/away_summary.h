@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/behaviour.h"
+#include "engine/scene_object.h"
+#include "engine/widgets/graphic.h"
 #include "persistence/away_credit.h"
-#include "platform/behaviour.h"
-#include "platform/scene_object.h"
-#include "platform/ui/graphic.h"
 
 namespace game {
 

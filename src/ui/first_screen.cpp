@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "engine/log.h"
+#include "engine/scene.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/ui/graphic.h"
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/widgets/graphic.h"
 
 namespace game {
 

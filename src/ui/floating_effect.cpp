@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene_object.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "ui/main_ui_manager.h"
 
 #include "core/storage.h"
+#include "engine/log.h"
+#include "engine/widgets/button.h"
 #include "format/digit_utils.h"
 #include "inventions/invention_map.h"
-#include "platform/log.h"
-#include "platform/ui/button.h"
 #include "production/item_manager.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "ui/money_gain_popup.h"
 
 #include "core/storage.h"
+#include "engine/scene_object.h"
+#include "engine/widgets/rect_transform.h"
 #include "format/digit_utils.h"
-#include "platform/scene_object.h"
-#include "platform/ui/rect_transform.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/behaviour.h"
-#include "platform/ui/graphic.h"
+#include "engine/behaviour.h"
+#include "engine/widgets/graphic.h"
 
 namespace game {
 

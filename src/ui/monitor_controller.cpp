@@ -1,6 +1,6 @@
 #include "ui/monitor_controller.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/singleton.h"
-#include "platform/ui/graphic.h"
+#include "engine/widgets/graphic.h"
 
 namespace game {
 

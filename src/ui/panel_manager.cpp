@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "engine/log.h"
+#include "engine/scene_object.h"
+#include "engine/widgets/grid_layout.h"
+#include "engine/widgets/rect_transform.h"
 #include "market/market_item.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
-#include "platform/ui/grid_layout.h"
-#include "platform/ui/rect_transform.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/scroll_view.h"
+#include "engine/behaviour.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace game {
 

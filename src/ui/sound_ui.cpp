@@ -1,8 +1,8 @@
 #include "ui/sound_ui.h"
 
 #include "core/storage.h"
+#include "engine/widgets/graphic.h"
 #include "persistence/save_serial.h"
-#include "platform/ui/graphic.h"
 
 namespace game {
 

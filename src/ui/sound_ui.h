@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/behaviour.h"
+#include "engine/scene_object.h"
 #include "persistence/user_data.h"
-#include "platform/behaviour.h"
-#include "platform/scene_object.h"
 
 namespace game {
 

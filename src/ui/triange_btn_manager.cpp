@@ -1,6 +1,6 @@
 #include "ui/triange_btn_manager.h"
 
-#include "platform/scene_object.h"
+#include "engine/scene_object.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/pointer_event.h"
+#include "engine/behaviour.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/pointer_event.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "core/entity_type.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "support/analytics_recorder.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "core/storage.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "persistence/save_serial.h"
-#include "platform/engine.h"
-#include "platform/log.h"
 #include "support/sound_log.h"
 #include "support/store_fixture.h"
 

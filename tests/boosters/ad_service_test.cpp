@@ -8,8 +8,8 @@
 
 #include "boosters/booster_controller.h"
 #include "boosters/global_timer.h"
-#include "platform/local_ad_service.h"
-#include "platform/log.h"
+#include "engine/log.h"
+#include "services/local_ad_service.h"
 #include "support/booster_fixture.h"
 #include "support/monitor_label.h"
 #include "support/scripted_ad_service.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/base_entity.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 
 namespace game {
 namespace {

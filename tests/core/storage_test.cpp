@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/storage.h"
-#include "platform/log.h"
+#include "engine/log.h"
 #include "support/store_fixture.h"
 #include "ui/monitor_controller.h"
 

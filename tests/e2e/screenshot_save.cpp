@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/game_content.h"
-#include "scene/game_scene.h"
+#include "screens/game_scene.h"
 
 namespace {
 

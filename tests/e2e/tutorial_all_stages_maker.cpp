@@ -14,14 +14,14 @@
 #include <string>
 
 #include "content/game_content.h"
-#include "platform/sdl/input_script.h"
-#include "scene/game_scene.h"
+#include "engine/input_script.h"
+#include "screens/game_scene.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using engine::sdl::ScriptAction;
-using engine::sdl::ScriptEvent;
+using engine::ScriptAction;
+using engine::ScriptEvent;
 using game::EntityType;
 
 constexpr float kFrame = 0.05f;
@@ -110,7 +110,7 @@ class Player {
         Line(gesture, what);
         ScriptAction timed = action;
         timed.time = now_ - kFrame / 10;
-        engine::sdl::InputReplay replay({timed});
+        engine::InputReplay replay({timed});
         while (!replay.Finished()) {
             Frame(replay.Advance(now_));
         }

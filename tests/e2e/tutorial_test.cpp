@@ -16,8 +16,8 @@
 #include <string>
 
 #include "core/entity_type.h"
+#include "engine/input_script.h"
 #include "money_reckoning.h"
-#include "platform/sdl/input_script.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ int ExitCode(int status) {
 }
 
 // The script's last gesture ends, then the game runs on a little before --frames quits it.
-int FramesFor(const engine::sdl::ParsedInputScript& script) {
+int FramesFor(const engine::ParsedInputScript& script) {
     float end = 0;
-    for (const engine::sdl::ScriptAction& action : script.actions) {
+    for (const engine::ScriptAction& action : script.actions) {
         end = std::max(end, action.time + action.duration);
     }
     return static_cast<int>(std::ceil((end + kSecondsAfterTheScript) / kFrameTime));
@@ -90,7 +90,7 @@ class TutorialInAWindow : public testing::Test {
 TEST_F(TutorialInAWindow, TheFirstThreeStagesLeaveTheirFlagsIronOpenAndTheMoneyTheTapsMake) {
     const fs::path scriptPath = TUTORIAL_SCRIPT;
     const std::string script = Slurp(scriptPath);
-    const engine::sdl::ParsedInputScript parsed = engine::sdl::ParseInputScript(script);
+    const engine::ParsedInputScript parsed = engine::ParseInputScript(script);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     const int frames = FramesFor(parsed);
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace game {
 

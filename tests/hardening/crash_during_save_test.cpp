@@ -19,9 +19,9 @@
 
 #include "content/game_content.h"
 #include "core/storage.h"
+#include "engine/files/file_system.h"
 #include "persistence/save_file.h"
-#include "platform/file_system.h"
-#include "scene/game_scene.h"
+#include "screens/game_scene.h"
 #include "simulation/full_game_record.h"
 #include "support/forked_child.h"
 #include "support/scratch_folder.h"

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/files/file_system.h"
 #include "persistence/save_file.h"
-#include "platform/file_system.h"
 #include "support/scratch_folder.h"
 
 namespace game {

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/files/file_system.h"
 #include "persistence/cycle_credit.h"
 #include "persistence/save_file.h"
-#include "platform/file_system.h"
 #include "simulation/greedy_player.h"
 #include "simulation/headless_game.h"
 #include "support/scratch_folder.h"

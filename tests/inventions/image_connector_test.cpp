@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "inventions/image_connector.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "scene/ui_kit.h"
+#include "screens/node_kit.h"
 
 namespace game {
 namespace {
 
-using ui_kit::Place;
+using node_kit::Place;
 
 struct Connector : testing::Test {
     engine::Engine engine{engine::EngineSettings{.screenSize = {1000, 2000}}};
     engine::Scene& scene = engine.GetScene();
-    engine::SceneObject& canvas = ui_kit::Node(scene, nullptr, "canvas", Place::Fill());
+    engine::SceneObject& canvas = node_kit::Node(scene, nullptr, "canvas", Place::Fill());
 
     engine::Image& ImageAt(const std::string& name, engine::Vec2 at, engine::Vec2 size) {
-        return ui_kit::Node(scene, &canvas, name, Place::At(at, size)).AddComponent<engine::Image>();
+        return node_kit::Node(scene, &canvas, name, Place::At(at, size)).AddComponent<engine::Image>();
     }
 };
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
+#include "engine/widgets/zoom_view.h"
 #include "inventions/invention_map.h"
 #include "inventions/map_controller.h"
-#include "platform/engine.h"
-#include "platform/ui/zoom_view.h"
-#include "scene/ui_kit.h"
+#include "screens/node_kit.h"
 
 namespace game {
 namespace {
@@ -13,8 +13,9 @@ namespace {
 struct MapControl : testing::Test {
     engine::Engine engine{engine::EngineSettings{.screenSize = {1000, 1000}}};
     engine::Scene& scene = engine.GetScene();
-    engine::SceneObject& area = ui_kit::Node(scene, nullptr, "area", ui_kit::Place::Fill());
-    engine::SceneObject& mapObject = ui_kit::Node(scene, &area, "map", ui_kit::Place::At({}, {3000, 2000}));
+    engine::SceneObject& area = node_kit::Node(scene, nullptr, "area", node_kit::Place::Fill());
+    engine::SceneObject& mapObject =
+        node_kit::Node(scene, &area, "map", node_kit::Place::At({}, {3000, 2000}));
     engine::RectTransform& areaRect = *area.GetRectTransform();
     engine::RectTransform& mapRect = *mapObject.GetRectTransform();
     engine::ZoomView& view = area.AddComponent<engine::ZoomView>();

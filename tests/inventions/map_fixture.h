@@ -7,12 +7,12 @@
 #include <string>
 
 #include "core/base_entity.h"
+#include "engine/engine.h"
+#include "engine/widgets/button.h"
 #include "inventions/invention_map.h"
 #include "inventions/invention_service.h"
 #include "inventions/invention_ui_manager.h"
 #include "inventions/line_element.h"
-#include "platform/engine.h"
-#include "platform/ui/button.h"
 #include "support/analytics_recorder.h"
 #include "support/booster_fixture.h"
 #include "support/sound_log.h"

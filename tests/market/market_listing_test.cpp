@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "engine/engine.h"
 #include "market/market_item.h"
 #include "market/market_item_manager.h"
 #include "market/slider_controller.h"
-#include "platform/engine.h"
 #include "support/recorder.h"
 #include "support/store_fixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "market/slider_controller.h"
-#include "platform/engine.h"
-#include "platform/log.h"
 #include "support/sound_log.h"
 #include "support/store_fixture.h"
 

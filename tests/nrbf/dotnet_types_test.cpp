@@ -1,14 +1,14 @@
-#include "platform/nrbf/dotnet_types.h"
+#include "nrbf/dotnet_types.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "nrbf/reader.h"
+#include "nrbf/schema_reader.h"
 #include "nrbf/small_graph.h"
-#include "platform/nrbf/reader.h"
-#include "platform/nrbf/schema_reader.h"
-#include "platform/nrbf/writer.h"
+#include "nrbf/writer.h"
 
 namespace engine::nrbf {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/nrbf/reader.h"
+#include "nrbf/reader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "nrbf/small_graph.h"
 #include "nrbf/stream_bytes.h"
-#include "platform/nrbf/writer.h"
+#include "nrbf/writer.h"
 
 namespace engine::nrbf {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/nrbf/dotnet_types.h"
-#include "platform/nrbf/graph.h"
+#include "nrbf/dotnet_types.h"
+#include "nrbf/graph.h"
 
 namespace engine::nrbf::testing {
 

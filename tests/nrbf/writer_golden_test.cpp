@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "nrbf/dotnet_types.h"
+#include "nrbf/reader.h"
 #include "nrbf/small_graph.h"
 #include "nrbf/stream_bytes.h"
-#include "platform/nrbf/dotnet_types.h"
-#include "platform/nrbf/reader.h"
-#include "platform/nrbf/writer.h"
+#include "nrbf/writer.h"
 
 namespace engine::nrbf {
 namespace {

@@ -3,11 +3,11 @@
 #include <map>
 #include <string>
 
+#include "nrbf/graph_json.h"
+#include "nrbf/reader.h"
 #include "persistence/source_files.h"
 #include "persistence/user_data_json.h"
 #include "persistence/user_data_nrbf.h"
-#include "platform/nrbf/graph_json.h"
-#include "platform/nrbf/reader.h"
 
 namespace game {
 namespace {

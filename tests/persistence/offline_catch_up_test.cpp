@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/storage.h"
-#include "platform/date_time.h"
+#include "engine/date_time.h"
 #include "support/clock_fixture.h"
 #include "support/production_scene.h"
 #include "support/scratch_folder.h"

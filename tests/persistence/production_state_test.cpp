@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/storage.h"
+#include "engine/log.h"
 #include "persistence/save_serial.h"
-#include "platform/log.h"
 #include "support/clock_fixture.h"
 #include "support/log_lines.h"
 #include "support/production_restarts.h"

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/files/file_system.h"
+#include "engine/log.h"
+#include "engine/temp_folder.h"
 #include "persistence/save_file.h"
 #include "persistence/user_data_nrbf.h"
-#include "platform/file_system.h"
-#include "platform/log.h"
-#include "platform/temp_folder.h"
 
 namespace game {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "nrbf/stream_bytes.h"
 #include "persistence/memory_file_system.h"
 #include "persistence/user_data_nrbf.h"
-#include "platform/log.h"
 
 namespace game {
 namespace {

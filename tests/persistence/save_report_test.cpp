@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "nrbf/writer.h"
 #include "persistence/source_files.h"
 #include "persistence/user_data_nrbf.h"
-#include "platform/nrbf/writer.h"
 #include "support/scratch_folder.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "core/storage.h"
+#include "engine/log.h"
 #include "persistence/save_serial.h"
-#include "platform/log.h"
 #include "support/clock_fixture.h"
 #include "support/production_restarts.h"
 #include "support/scratch_folder.h"

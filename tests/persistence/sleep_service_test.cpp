@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "core/storage.h"
+#include "engine/date_time.h"
+#include "engine/log.h"
 #include "persistence/save_serial.h"
-#include "platform/date_time.h"
-#include "platform/log.h"
 #include "support/clock_fixture.h"
 #include "support/production_scene.h"
 #include "support/scratch_folder.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/log.h"
 #include "persistence/save_serial.h"
-#include "platform/log.h"
 #include "support/store_fixture.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "nrbf/reader.h"
+#include "nrbf/writer.h"
 #include "persistence/user_data.h"
-#include "platform/nrbf/reader.h"
-#include "platform/nrbf/writer.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/storage.h"
-#include "platform/log.h"
+#include "engine/log.h"
 #include "production/factory_item_manager.h"
 #include "support/booster_fixture.h"
 #include "support/factory_line.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/storage.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "production/ingredients_idicator.h"
 #include "support/store_fixture.h"
 

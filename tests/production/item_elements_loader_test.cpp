@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/storage.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "production/item_elements_loader.h"
 #include "support/store_fixture.h"
 

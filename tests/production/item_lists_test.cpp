@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
+#include "engine/widgets/button.h"
 #include "inventions/invention_map.h"
 #include "persistence/save_serial.h"
-#include "platform/log.h"
-#include "platform/ui/button.h"
 #include "production/container_item.h"
 #include "production/item_manager.h"
 #include "production/mine.h"

@@ -2,7 +2,7 @@
 
 #include "boosters/global_timer.h"
 #include "core/storage.h"
-#include "platform/log.h"
+#include "engine/log.h"
 #include "production/smart_mine.h"
 #include "support/booster_fixture.h"
 #include "support/factory_line.h"

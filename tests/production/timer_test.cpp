@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "production/timer.h"
 
 namespace game {

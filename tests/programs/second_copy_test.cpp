@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/data_folder_lock.h"
+#include "engine/files/data_folder_lock.h"
 #include "program_run.h"
 #include "support/forked_child.h"
 #include "support/scratch_folder.h"

@@ -7,7 +7,7 @@
 
 #include "boosters/global_timer.h"
 #include "content/game_content.h"
-#include "scene/game_scene.h"
+#include "screens/game_scene.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_content.h"
 

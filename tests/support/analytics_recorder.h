@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "analytics/analitics.h"
-#include "platform/analytics_service.h"
+#include "services/analytics_service.h"
 
 namespace testing_support {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/date_time.h"
+#include "engine/date_time.h"
 #include "support/booster_fixture.h"
 
 namespace testing_support {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/base_entity.h"
-#include "platform/engine.h"
-#include "platform/ui/button.h"
-#include "platform/ui/graphic.h"
+#include "engine/engine.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/graphic.h"
 #include "production/factory_item.h"
 #include "production/factory_item_manager.h"
 #include "production/smart_mine.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace testing_support {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine.h"
-#include "platform/ui/graphic.h"
+#include "engine/engine.h"
+#include "engine/widgets/graphic.h"
 #include "ui/monitor_controller.h"
 
 namespace testing_support {

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "core/storage.h"
+#include "engine/engine.h"
 #include "persistence/sleep_service.h"
-#include "platform/engine.h"
 #include "production/mine.h"
 #include "support/factory_line.h"
 #include "support/store_fixture.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/log.h"
-#include "platform/temporary_folder.h"
+#include "engine/files/temporary_folder.h"
+#include "engine/log.h"
 
 namespace {
 

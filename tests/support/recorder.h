@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/scene_object.h"
+#include "engine/behaviour.h"
+#include "engine/scene_object.h"
 
 namespace testing_support {
 

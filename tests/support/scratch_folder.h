@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/temporary_folder.h"
+#include "engine/files/temporary_folder.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ad_service.h"
+#include "services/advertising_service.h"
 
 namespace testing_support {
 

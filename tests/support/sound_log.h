@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "audio/sound_manager.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace testing_support {
 

@@ -6,7 +6,7 @@
 
 #include "core/base_entity.h"
 #include "core/storage.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace testing_support {
 

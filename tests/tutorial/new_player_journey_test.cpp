@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content/game_content.h"
+#include "engine/widgets/zoom_view.h"
 #include "persistence/save_serial.h"
-#include "platform/ui/zoom_view.h"
-#include "scene/game_scene.h"
+#include "screens/game_scene.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_content.h"
 

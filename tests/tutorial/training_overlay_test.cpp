@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/ui/zoom_view.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/widgets/zoom_view.h"
 #include "tutorial/tutorial_scene.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "persistence/save_serial.h"
-#include "platform/engine.h"
-#include "platform/log.h"
 #include "support/analytics_recorder.h"
 #include "tutorial/tutorial_scene.h"
 

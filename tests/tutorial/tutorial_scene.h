@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/storage.h"
-#include "platform/engine.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/rect_transform.h"
+#include "engine/engine.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/rect_transform.h"
 #include "support/store_fixture.h"
 #include "tutorial/training.h"
 

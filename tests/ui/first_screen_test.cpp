@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "ui/first_screen.h"
 
 namespace game {

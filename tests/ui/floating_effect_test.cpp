@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "ui/floating_effect.h"
 
 namespace game {

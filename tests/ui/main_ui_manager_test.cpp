@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/storage.h"
+#include "engine/engine.h"
+#include "engine/widgets/button.h"
 #include "inventions/invention_map.h"
 #include "inventions/invention_service.h"
-#include "platform/engine.h"
-#include "platform/ui/button.h"
 #include "production/item_manager.h"
 #include "support/store_fixture.h"
 #include "ui/main_ui_manager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "ui/monitor_controller.h"
 
 namespace game {

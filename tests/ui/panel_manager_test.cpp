@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
+#include "engine/widgets/grid_layout.h"
+#include "engine/widgets/rect_transform.h"
 #include "market/market_item.h"
-#include "platform/engine.h"
-#include "platform/ui/grid_layout.h"
-#include "platform/ui/rect_transform.h"
 #include "ui/panel_manager.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/widgets/graphic.h"
 #include "persistence/save_serial.h"
-#include "platform/ui/graphic.h"
 #include "support/store_fixture.h"
 
 namespace game {

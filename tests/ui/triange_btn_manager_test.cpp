@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "ui/triange_btn_manager.h"
 
 namespace game {

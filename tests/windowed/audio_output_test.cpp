@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "platform/sdl/clip_stream.h"
 
 namespace engine::sdl {

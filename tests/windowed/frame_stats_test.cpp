@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_stats.h"
+#include "engine/frame_stats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/input_script.h"
+#include "engine/input_script.h"
 
 #include <gtest/gtest.h>
 

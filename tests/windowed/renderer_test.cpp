@@ -1,4 +1,4 @@
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_draw_device.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/rect_transform.h"
 #include "software_target.h"
 
 namespace engine::sdl {

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/math.h"
 #include "platform/draw/viewport.h"
-#include "platform/math.h"
 
 namespace testing_support {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "software_target.h"
 
 namespace engine::sdl {

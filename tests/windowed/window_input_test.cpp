@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/rect_transform.h"
 #include "platform/sdl/window.h"
-#include "platform/ui/button.h"
-#include "platform/ui/rect_transform.h"
 #include "support/recorder.h"
 
 namespace engine::sdl {

@@ -4,9 +4,9 @@
 #include <span>
 #include <string>
 
+#include "engine/math.h"
+#include "engine/widgets/graphic.h"
 #include "platform/draw/text_fit.h"
-#include "platform/math.h"
-#include "platform/ui/graphic.h"
 
 namespace engine {
 

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/widgets/graphic.h"
 #include "platform/draw/text_fit.h"
-#include "platform/ui/graphic.h"
 
 namespace engine {
 

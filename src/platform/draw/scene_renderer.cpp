@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/log.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/draw_order.h"
-#include "platform/ui/rect_transform.h"
+#include "engine/log.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/draw_order.h"
+#include "engine/widgets/rect_transform.h"
 
 namespace engine {
 

@@ -21,11 +21,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/selectable.h"
 #include "platform/draw/draw_device.h"
 #include "platform/draw/viewport.h"
-#include "platform/scene.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/selectable.h"
 
 namespace engine {
 

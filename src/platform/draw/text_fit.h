@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/ui/graphic.h"
+#include "engine/widgets/graphic.h"
 
 namespace engine {
 

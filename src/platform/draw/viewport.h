@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 namespace engine {
 

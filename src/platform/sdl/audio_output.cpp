@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/clip_stream.h"
 
 namespace engine::sdl {

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/audio.h"
+#include "engine/audio.h"
 
 namespace engine::sdl {
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/audio.h"
+#include "engine/audio.h"
 
 namespace engine::sdl {
 

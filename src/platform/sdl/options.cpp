@@ -7,8 +7,8 @@
 #include <set>
 #include <system_error>
 
-#include "platform/log.h"
-#include "platform/option_values.h"
+#include "engine/log.h"
+#include "engine/option_values.h"
 
 namespace engine::sdl {
 

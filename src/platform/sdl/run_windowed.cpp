@@ -9,17 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "platform/idle_frame_rate.h"
-#include "platform/log.h"
-#include "platform/png_writer.h"
+#include "engine/frame_stats.h"
+#include "engine/idle_frame_rate.h"
+#include "engine/input_script.h"
+#include "engine/log.h"
+#include "engine/stall_credit.h"
+#include "imaging/png_writer.h"
 #include "platform/sdl/audio_output.h"
-#include "platform/sdl/frame_stats.h"
-#include "platform/sdl/input_script.h"
-#include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_draw_device.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/window.h"
-#include "platform/stall_credit.h"
 
 namespace engine::sdl {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace engine::sdl {
 

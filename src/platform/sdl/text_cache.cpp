@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/log.h"
-#include "platform/shipped_files.h"
+#include "engine/files/shipped_files.h"
+#include "engine/log.h"
 
 namespace engine::sdl {
 

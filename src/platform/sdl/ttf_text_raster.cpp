@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace engine::sdl {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/text_raster.h"
+#include "imaging/text_raster.h"
 
 namespace engine::sdl {
 

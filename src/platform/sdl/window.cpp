@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/scene_object.h"
+#include "engine/log.h"
+#include "engine/scene_object.h"
 
 namespace engine::sdl {
 

@@ -24,10 +24,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/engine.h"
+#include "engine/input_script.h"
+#include "engine/pointer_feed.h"
 #include "platform/draw/viewport.h"
-#include "platform/engine.h"
-#include "platform/pointer_feed.h"
-#include "platform/sdl/input_script.h"
 #include "platform/sdl/options.h"
 
 namespace engine::sdl {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_system.h"
+#include "engine/files/file_system.h"
 
 namespace engine::web {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/log.h"
+#include "engine/pointer_feed.h"
+#include "engine/stall_credit.h"
 #include "platform/draw/scene_renderer.h"
-#include "platform/log.h"
-#include "platform/pointer_feed.h"
-#include "platform/stall_credit.h"
 #include "platform/web/browser_calls.h"
 #include "platform/web/web_audio_output.h"
 #include "platform/web/web_draw_device.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 
 namespace engine::web {
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/audio.h"
+#include "engine/audio.h"
 
 namespace engine::web {
 

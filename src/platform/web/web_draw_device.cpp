@@ -1,6 +1,6 @@
 #include "platform/web/web_draw_device.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/web/browser_calls.h"
 
 namespace engine::web {

@@ -1,0 +1,113 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(EngineSettings settings)
+    : settings_(std::move(settings)),
+      scene_(clock_),
+      router_(scene_),
+      random_(settings_.randomSeed),
+      audioOutput_(std::make_unique<SilentAudioOutput>()),
+      previous_(current) {
+    current = this;
+}
+
+Engine::~Engine() {
+    current = previous_;
+}
+
+Engine& Engine::Current() {
+    return *current;
+}
+
+Engine* Engine::TryCurrent() {
+    return current;
+}
+
+void Engine::SetAudioOutput(std::unique_ptr<AudioOutput> output) {
+    audioOutput_ = output != nullptr ? std::move(output) : std::make_unique<SilentAudioOutput>();
+}
+
+void Engine::RegisterAudioSource(AudioSource& source) {
+    audioSources_.push_back(&source);
+}
+
+void Engine::UnregisterAudioSource(const AudioSource& source) {
+    audioOutput_->Forget(source);
+    std::erase(audioSources_, &source);
+}
+
+void Engine::Post(std::function<void()> task) {
+    posted_.push_back(std::move(task));
+}
+
+void Engine::RunPosted() {
+    // Tasks posted while these run wait for the next frame.
+    auto tasks = std::move(posted_);
+    posted_.clear();
+    for (auto& task : tasks) {
+        task();
+    }
+}
+
+void Engine::StepAudio() {
+    for (AudioSource* source : audioSources_) {
+        source->Advance(clock_.DeltaTime());
+    }
+    audioOutput_->Update(audioSources_);
+}
+
+void Engine::Step(float deltaTime) {
+    RunPosted();
+    clock_.Advance(deltaTime);
+    scene_.RunStarts();
+    scene_.RunUpdates();
+    scene_.RunRoutines();
+    StepAudio();
+    input_.EndFrame();
+    scene_.CollectGarbage();
+}
+
+void Engine::RunFrames(int count, float deltaTime) {
+    for (int i = 0; i < count; ++i) {
+        Step(deltaTime);
+    }
+}
+
+void Engine::RunFor(float seconds, float deltaTime) {
+    if (deltaTime <= 0) {
+        return;
+    }
+    RunFrames(static_cast<int>(std::ceil(seconds / deltaTime - 1e-4f)), deltaTime);
+}
+
+void Engine::SendBackground() {
+    scene_.BroadcastPause(true);
+}
+
+void Engine::SendForeground() {
+    scene_.BroadcastPause(false);
+}
+
+void Engine::SendTimeSkipped(float seconds) {
+    scene_.BroadcastTimeSkipped(seconds);
+}
+
+void Engine::SendQuit() {
+    if (quit_) {
+        return;
+    }
+    quit_ = true;
+    scene_.BroadcastQuit();
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/math.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/widgets/pointer_router.h"
+
+namespace engine {
+
+struct EngineSettings {
+    std::filesystem::path dataFolder = ".";  // the game's private data folder
+    std::uint32_t randomSeed = 1;
+    Vec2 screenSize{1080, 1920};  // design units; the interface is laid out in these
+};
+
+// One running game: the scene, the clock, input, audio, random numbers and the data folder. The
+// engine made last is the current one, which behaviours and single-instance managers reach.
+//
+// A frame (Step): tasks posted from outside run, the clock advances, behaviours that became active
+// start, every active behaviour updates, routines whose waits are over resume, audio advances, input
+// phases age, and objects destroyed during the frame are freed.
+class Engine {
+  public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    Scene& GetScene() { return scene_; }
+    const Clock& GetClock() const { return clock_; }
+    Input& GetInput() { return input_; }
+    PointerRouter& GetPointerRouter() { return router_; }
+    Random& GetRandom() { return random_; }
+    const std::filesystem::path& DataFolder() const { return settings_.dataFolder; }
+    Vec2 ScreenSize() const { return settings_.screenSize; }
+    void SetScreenSize(Vec2 size) { settings_.screenSize = size; }
+
+    void SetAudioOutput(std::unique_ptr<AudioOutput> output);
+    void RegisterAudioSource(AudioSource& source);
+    void UnregisterAudioSource(const AudioSource& source);
+
+    // Runs a task on the game's thread before the next frame (callbacks from services arrive so).
+    void Post(std::function<void()> task);
+
+    void Step(float deltaTime);
+    // The headless driver: count frames of deltaTime each, or as many as fit into seconds.
+    void RunFrames(int count, float deltaTime);
+    void RunFor(float seconds, float deltaTime);
+
+    // Application events, delivered to every active behaviour.
+    void SendBackground();
+    void SendForeground();
+    // Delivered once; a second quit is ignored.
+    void SendQuit();
+    // Time the frames did not play, as a stall longer than a frame may be.
+    void SendTimeSkipped(float seconds);
+    bool HasQuit() const { return quit_; }
+
+  private:
+    void RunPosted();
+    void StepAudio();
+
+    EngineSettings settings_;
+    Clock clock_;
+    Scene scene_;
+    Input input_;
+    PointerRouter router_;
+    Random random_;
+    std::unique_ptr<AudioOutput> audioOutput_;
+    std::vector<AudioSource*> audioSources_;
+    std::vector<std::function<void()>> posted_;
+    Engine* previous_ = nullptr;
+    bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/frame_stats.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace engine {
+
+void FrameStats::AddFrame(Duration step, Duration frame) {
+    steps_.push_back(step);
+    frames_.push_back(frame);
+}
+
+void FrameStats::MarkFirstFrame() {
+    if (!firstFrame_) {
+        firstFrame_ = std::chrono::system_clock::now();
+    }
+}
+
+double PercentileMicroseconds(std::vector<FrameStats::Duration> times, double percent) {
+    if (times.empty()) {
+        return 0;
+    }
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(times.size())));
+    const std::size_t index = std::clamp<std::size_t>(rank, 1, times.size()) - 1;
+    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(index), times.end());
+    return std::chrono::duration<double, std::micro>(times[index]).count();
+}
+
+std::string FrameStats::Report(std::int64_t peakResidentKiB) const {
+    std::string report;
+    const auto line = [&report](const char* name, double value) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%s %.1f\n", name, value);
+        report += text;
+    };
+    report += "frames " + std::to_string(frames_.size()) + "\n";
+    line("frame_median_us", PercentileMicroseconds(frames_, 50));
+    line("frame_p99_us", PercentileMicroseconds(frames_, 99));
+    line("frame_max_us", PercentileMicroseconds(frames_, 100));
+    line("step_median_us", PercentileMicroseconds(steps_, 50));
+    line("step_p99_us", PercentileMicroseconds(steps_, 99));
+    line("step_max_us", PercentileMicroseconds(steps_, 100));
+    if (firstFrame_) {
+        const auto sinceEpoch =
+            std::chrono::duration_cast<std::chrono::microseconds>(firstFrame_->time_since_epoch());
+        report += "first_frame_unix_us " + std::to_string(sinceEpoch.count()) + "\n";
+    }
+    report += "peak_rss_kib " + std::to_string(peakResidentKiB) + "\n";
+    return report;
+}
+
+bool FrameStats::Write(const std::filesystem::path& path) const {
+    std::ofstream file(path);
+    file << Report(PeakResidentKiB());
+    file.close();
+    if (!file) {
+        Log::Error("Frame statistics not written to " + path.string());
+        return false;
+    }
+    return true;
+}
+
+std::map<std::string, double> ParseFrameStats(const std::string& report) {
+    std::map<std::string, double> values;
+    std::istringstream lines(report);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        double value = 0;
+        if (fields >> name >> value) {
+            values[name] = value;
+        }
+    }
+    return values;
+}
+
+std::int64_t PeakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;  // KiB on Linux
+}
+
+}  // namespace engine

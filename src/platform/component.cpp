@@ -1,9 +1,0 @@
-#include "platform/component.h"
-
-namespace engine {
-
-Component::~Component() {
-    life_->alive = false;
-}
-
-}  // namespace engine

@@ -1,0 +1,36 @@
+#include "screens/content_fitter.h"
+
+#include "engine/scene_object.h"
+#include "engine/widgets/rect_transform.h"
+
+namespace game {
+
+int ContentFitter::ShownChildCount() {
+    const engine::SceneObject& object = GetSceneObject();
+    if (countedFor_ == &object && countedVersion_ == object.GetChildrenVersion()) {
+        return shownCount_;
+    }
+    shownCount_ = 0;
+    for (std::size_t i = 0; i < object.GetChildCount(); ++i) {
+        shownCount_ += object.GetChild(i).IsActiveSelf() ? 1 : 0;
+    }
+    countedFor_ = &object;
+    countedVersion_ = object.GetChildrenVersion();
+    return shownCount_;
+}
+
+void ContentFitter::Fit() {
+    engine::RectTransform* rect = GetSceneObject().GetRectTransform();
+    if (grid == nullptr || rect == nullptr) {
+        return;
+    }
+    const int shown = ShownChildCount();
+    const int columns = grid->ColumnCount(shown);
+    const int rows = (shown + columns - 1) / columns;
+    const float cells = static_cast<float>(rows) * grid->cellSize.y +
+                        static_cast<float>(rows > 0 ? rows - 1 : 0) * grid->spacing.y;
+    const float height = static_cast<float>(grid->paddingTop + grid->paddingBottom) + cells + extra;
+    rect->SetSize({rect->GetSize().x, height});
+}
+
+}  // namespace game

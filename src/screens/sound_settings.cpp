@@ -1,0 +1,72 @@
+#include "screens/sound_settings.h"
+
+#include <string>
+
+#include "engine/widgets/canvas.h"
+#include "screens/art/control_art.h"
+#include "screens/node_kit.h"
+#include "screens/panel_parts.h"
+#include "screens/theme.h"
+
+namespace game {
+
+namespace {
+
+using node_kit::Place;
+
+constexpr int kOverlayOrder = 21;
+
+// A toggle: its caption, the picture of the setting switched off, and over it the picture of the setting
+// switched on, which the panel shows and hides.
+engine::Button& Toggle(engine::Scene& scene, engine::SceneObject& card, const std::string& name, float y,
+                       const std::string& caption, const engine::PictureRef& on,
+                       const engine::PictureRef& off, engine::SceneObject*& onIcon) {
+    node_kit::ButtonParts parts =
+        node_kit::BareButton(scene, card, name, Place::At({0, y}, {760, 150}), theme::kRow);
+    engine::SceneObject& button = parts.button->GetSceneObject();
+    node_kit::Label(scene, button, "Caption", Place::Left(40, {400, 90}), caption,
+                    {theme::kTitleSize, theme::kText, engine::TextLabel::Align::Left, true});
+    panel_parts::DecorNode(scene, button, "Off", Place::Right(40, {110, 110}), off, theme::kMutedText);
+    onIcon = &panel_parts::DecorNode(scene, button, "On", Place::Right(40, {110, 110}), on, theme::kAccent)
+                  .GetSceneObject();
+    return *parts.button;
+}
+
+}  // namespace
+
+SoundSettings BuildSoundSettings(engine::Scene& scene, SoundManager& sounds) {
+    const auto& art = art::Controls();
+    SoundSettings settings;
+    engine::SceneObject& overlay = node_kit::HiddenNode(scene, nullptr, "SoundOverlay", Place::Fill());
+    overlay.AddComponent<engine::Canvas>().sortingOrder = kOverlayOrder;
+    auto& ui = overlay.AddComponent<SoundUI>();
+    settings.ui = &ui;
+
+    const panel_parts::DismissibleCard dismissible =
+        panel_parts::MakeDismissibleCard(scene, overlay, "SoundPanel", Place::At({0, 100}, {880, 640}));
+    engine::SceneObject& panel = *dismissible.panel;
+    engine::SceneObject& card = *dismissible.card;
+    node_kit::Label(scene, card, "Title", Place::TopBand(40, 80), "Settings",
+                    {64, theme::kAccent, engine::TextLabel::Align::Center, true});
+    settings.music = &Toggle(scene, card, "Music", 60, "Music", art.noteBadge, art.noteOff, ui.music);
+    settings.sound =
+        &Toggle(scene, card, "Sound", -120, "Sounds", art.speakerBadge, art.speakerOff, ui.sound);
+    sounds.text = &node_kit::Label(scene, card, "Track", Place::BottomBand(40, 50), "",
+                                   {theme::kSmallSize, theme::kMutedText});
+    settings.close = &panel_parts::CloseButton(scene, card);
+    ui.soundPanel = &panel;
+    panel.SetActive(false);
+
+    // The sound manager flips the saved switch (and starts or pauses the music); the panel flips its
+    // icon and its own view: one press, each flipped once, all three in agreement.
+    node_kit::OnClick(*settings.music, sounds, [](SoundManager& manager) { manager.ChangeStateMusic(); });
+    node_kit::OnClick(*settings.music, ui, [](SoundUI& panelView) { panelView.ClickMusicBtn(); });
+    node_kit::OnClick(*settings.sound, sounds, [](SoundManager& manager) { manager.ChangeStateSoundFx(); });
+    node_kit::OnClick(*settings.sound, ui, [](SoundUI& panelView) { panelView.ClickSoundBtn(); });
+    for (engine::Button* leave : {settings.close, dismissible.outside}) {
+        node_kit::OnClick(*leave, ui, [](SoundUI& panelView) { panelView.ShowSoundPanel(); });
+    }
+    return settings;
+}
+
+}  // namespace game
