@@ -18,6 +18,7 @@ class MemoryFileSystem final : public engine::FileSystem {
     std::optional<std::size_t> crashAfterBytes;
     std::optional<int> crashAfterRenames;  // the device dies at the rename after this many
     bool failRead = false;
+    bool failCreate = false;  // no new file can be made (a read-only folder, a quota); the rest works on
     bool failRename = false;
     std::set<std::string> failRenameTo;  // renames onto these names fail
     bool failSyncFolder = false;
@@ -43,6 +44,9 @@ class MemoryFileSystem final : public engine::FileSystem {
         }
         if (files.contains(path)) {
             return {"open " + path + ": File exists"};
+        }
+        if (failCreate) {
+            return {"open " + path + ": Permission denied"};
         }
         auto& file = files[path];
         if (crashAfterBytes && *crashAfterBytes < bytes.size()) {

@@ -301,18 +301,40 @@ TEST_F(SaveFileTest, AFailedSaveLogsAnErrorAndKeepsThePreviousFile) {
          "Game data not saved: write /data/UserData.dat.tmp: cut off"},
         {"the rename fails", [](MemoryFileSystem& files) { files.failRename = true; },
          "Game data not saved: rename /data/UserData.dat.tmp to /data/UserData.dat: failed"},
+        {"the new file cannot be made", [](MemoryFileSystem& files) { files.failCreate = true; },
+         "Game data not saved: open /data/UserData.dat.tmp: Permission denied"},
     };
     const auto previous = Bytes(GetStartingUserData());
+    UserData older = Played();
+    older.money = 55;
+    const auto backup = Bytes(older);
     for (const auto& c : cases) {
         Log::Clear();
         MemoryFileSystem files;
         files.files[kPath] = previous;
+        files.files[kPath + ".backup"] = backup;
         c.fault(files);
         EXPECT_FALSE(SaveFile(files, kFolder).Save(Played())) << c.name;
         EXPECT_EQ(files.files[kPath], previous) << c.name;
+        EXPECT_EQ(files.files[kPath + ".backup"], backup) << c.name;
         ASSERT_FALSE(Lines().empty()) << c.name;
         EXPECT_EQ(Lines().back(), (std::pair<LogLevel, std::string>{LogLevel::Error, c.reason})) << c.name;
     }
+}
+
+// Start-up clears the temporary name; whatever is put there later must not block the saves after it.
+TEST_F(SaveFileTest, AFilePutAtTheTemporaryNameAfterStartUpGivesWayToTheNextSave) {
+    MemoryFileSystem files;
+    files.files[kPath] = Bytes(GetStartingUserData());
+    SaveFile save(files, kFolder);
+    ASSERT_EQ(save.Load().outcome, LoadOutcome::Loaded);
+    files.files[kPath + ".tmp"] = {1, 2, 3};
+
+    EXPECT_TRUE(save.Save(Played()));
+    EXPECT_FALSE(files.files.contains(kPath + ".tmp"));
+    EXPECT_EQ(DecodeUserData(files.files[kPath]).data, Played());
+    EXPECT_EQ(DecodeUserData(files.files[kPath + ".backup"]).data, GetStartingUserData());
+    EXPECT_EQ(Lines().back().second, "Game data saved!");
 }
 
 TEST_F(SaveFileTest, AFolderThatCannotBeFlushedStillSavesWithAWarning) {

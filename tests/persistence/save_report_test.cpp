@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "nrbf/writer.h"
 #include "persistence/source_files.h"
 #include "persistence/user_data_nrbf.h"
+#include "support/another_build_save.h"
 #include "support/scratch_folder.h"
 
 namespace game {
@@ -137,17 +137,7 @@ TEST(SaveInspection, ExactlyAcceptsOnlyTheBytesTheGameWritesForTheRecord) {
     EXPECT_EQ(nlohmann::json::parse(exact.out)["money"], 4321);
     EXPECT_EQ(Inspect(Seed("save.dat"), InspectView::Exact).code, 0);
 
-    // The same record with a member the reader passes over: it reads the same but is not what we write.
-    engine::nrbf::Graph graph = UserDataToGraph(record);
-    auto& root = std::get<engine::nrbf::ClassObject>(graph.objects[graph.root->index].body);
-    auto layout = std::make_shared<engine::nrbf::ClassLayout>(*root.layout);
-    layout->memberNames.push_back("fromAnotherBuild");
-    layout->memberTypes.push_back(engine::nrbf::MemberType::Primitive(engine::nrbf::PrimitiveType::Int32));
-    root.layout = layout;
-    root.values.push_back(std::int32_t{7});
-    const auto other = engine::nrbf::Write(graph);
-    ASSERT_TRUE(other.ok());
-    const std::string path = write("other.dat", other.value());
+    const std::string path = write("other.dat", testing_support::AnotherBuildsSave(record));
     EXPECT_EQ(Inspect(path).code, 0) << "it is a readable save";
     const Inspected refused = Inspect(path, InspectView::Exact);
     EXPECT_EQ(refused.code, 1);

@@ -292,14 +292,17 @@ TEST(UserData, AFactoryLineWhoseListsDifferInLengthKeepsTheSlotsAllThreeDescribe
         std::function<void(UserData&)> kept;
         const char* warning;
     };
+    const auto lastAlloySlotGone = [](UserData& data) {
+        data.alloyFactIsMining.pop_back();
+        data.alloyFactEntityType.pop_back();
+        data.alloysRemainingTime.pop_back();
+    };
     const Case cases[] = {
-        {"a flag missing", [](UserData& data) { data.alloyFactIsMining.pop_back(); },
-         [](UserData& data) {
-             data.alloyFactIsMining.pop_back();
-             data.alloyFactEntityType.pop_back();
-             data.alloysRemainingTime.pop_back();
-         },
+        {"a flag missing", [](UserData& data) { data.alloyFactIsMining.pop_back(); }, lastAlloySlotGone,
          "the lists of the alloy line differ in length: 3 types, 2 flags, 3 times; its first 2 slots are "
+         "kept"},
+        {"a time missing", [](UserData& data) { data.alloysRemainingTime.pop_back(); }, lastAlloySlotGone,
+         "the lists of the alloy line differ in length: 3 types, 3 flags, 2 times; its first 2 slots are "
          "kept"},
         {"a time too many", [](UserData& data) { data.simpleRemainingTime.push_back(5); }, [](UserData&) {},
          "the lists of the component line differ in length: 1 types, 1 flags, 2 times; its first 1 slots are "
