@@ -45,6 +45,10 @@ TEST_F(TextCacheTest, FitsTextToItsBoxByShrinkingOrByLeavingOutTheOldestLines) {
     EXPECT_LE(shrunk.height, free.height);
     EXPECT_LE(shrunk.width, 200);
     EXPECT_GT(shrunk.width, 100) << "no smaller than it needs to be";
+    const auto half = cache.Get("Open assembly line 2", 16, true, Align::Left, {200});
+    const auto squeezed = cache.Get("Open assembly line 2", 32, true, Align::Left, {200, 1});
+    EXPECT_EQ(squeezed.height, half.height) << "a box nothing fits gets the text at half its size";
+    EXPECT_EQ(squeezed.width, half.width);
 
     const auto newest = cache.Get("three\nfour", 20, false, Align::Left, {0});
     const auto log = cache.Get("one\ntwo\nthree\nfour", 20, false, Align::Left,
