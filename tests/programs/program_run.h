@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -16,5 +18,22 @@ struct ProgramRun {
 // Runs the program with these arguments (no shell between), with leak checking off: the windowed
 // libraries keep allocations the checker cannot place.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args);
+
+// The program started as RunProgram starts it, its output thrown away, left running until it is
+// killed: by Kill, or when this goes.
+class RunningProgram {
+  public:
+    RunningProgram(const std::string& program, const std::vector<std::string>& args);
+    ~RunningProgram() { Kill(); }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    // Whether it is still running (false once it ended by itself or was killed).
+    bool Running();
+    void Kill();
+
+  private:
+    pid_t pid_ = -1;
+};
 
 }  // namespace testing_support

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/files/data_folder_lock.h"
 #include "program_run.h"
@@ -63,6 +68,43 @@ TEST(SecondCopy, RefusesToStartWhileTheFirstHoldsTheFolderAndStartsOnceItWasKill
     const engine::DataFolderLock::Attempt held = engine::DataFolderLock::Take(folder.Path());
     ASSERT_TRUE(held.lock.has_value()) << held.error;
     EXPECT_EQ(RunProgram(INDUSTRY, headless).exitCode, 1);
+}
+
+// The game itself, not a stand-in, keeps the folder for as long as it runs. `args` come before
+// --data-dir and run far longer than the test waits.
+void ExpectTheRunningGameHoldsItsFolder(std::vector<std::string> args) {
+    testing_support::ScratchFolder folder;
+    args.insert(args.end(), {"--data-dir", folder.Path().string()});
+    testing_support::RunningProgram game(INDUSTRY, args);
+    // A new game's save is written as its scene is built, well after the folder was taken.
+    const auto save = folder.Path() / "UserData.dat";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(save) && game.Running() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(std::filesystem::exists(save)) << "the game did not start";
+    ASSERT_TRUE(game.Running());
+
+    const engine::DataFolderLock::Attempt taken = engine::DataFolderLock::Take(folder.Path());
+    EXPECT_FALSE(taken.lock.has_value()) << "the folder was free while the game ran";
+    EXPECT_TRUE(taken.heldByAnother) << taken.error;
+    const ProgramRun second =
+        RunProgram(INDUSTRY, {"--headless", "--frames", "2", "--data-dir", folder.Path().string()});
+    EXPECT_EQ(second.exitCode, 1) << second.output;
+
+    game.Kill();
+    EXPECT_TRUE(engine::DataFolderLock::Take(folder.Path()).lock.has_value());
+}
+
+TEST(SecondCopy, ARunningHeadlessGameHoldsItsFolderUntilItEnds) {
+    ExpectTheRunningGameHoldsItsFolder({"--headless", "--frames", "2000000000"});
+}
+
+TEST(SecondCopy, ARunningWindowedGameHoldsItsFolderUntilItEnds) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display: run under xvfb-run, as CTest does";
+    }
+    ExpectTheRunningGameHoldsItsFolder({"--size", "270x480", "--frames", "1000000"});
 }
 
 // Where no lock can be made no save can be written either, and nothing can tear: the game starts.
