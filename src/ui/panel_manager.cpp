@@ -68,6 +68,9 @@ void PanelManager::ShowPanel(int panelIndex) {
             panel->SetEnabled(true);
             if (scrollRect != nullptr) {
                 scrollRect->content = panel->GetSceneObject().GetRectTransform();
+                // A list opens on its first rows, not where it was left scrolled, which hid them.
+                scrollRect->StopMovement();
+                scrollRect->SetNormalizedPosition({0, 1});
             }
             SetGroup(*panel, true);
         }

@@ -152,5 +152,44 @@ TEST_F(PlayerAnswersTest, TheMarketMarksTheKindOnDisplayAndNamesWhatTheSliderSel
     EXPECT_EQ(MarkedKinds(), "OresKind");
 }
 
+TEST_F(PlayerAnswersTest, AListScrolledDownReopensAtItsTop) {
+    const struct Case {
+        const char* name;
+        std::function<engine::Button*(GameScene&)> open;   // the tap that shows the list
+        std::function<engine::Button*(GameScene&)> leave;  // a tap that shows something else
+        std::function<engine::Button*(GameScene&)> top;    // what its top shows
+    } cases[] = {
+        {"the ore list", [](GameScene& game) { return game.tabs.buttons[kOresTab]; },
+         [](GameScene& game) { return game.tabs.buttons[kMarketTab]; },
+         [](GameScene& game) { return game.ores.rows.at(EntityType::Copper).upgrade; }},
+        {"the list of parts", [](GameScene& game) { return game.sections[1].slots.front().choose; },
+         [](GameScene& game) { return game.tabs.buttons[kPartsTab]; },
+         [](GameScene& game) { return game.lists[1].back; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        FinishTutorial();
+        for (const EntityTemplateData& entity : ShippedContent().catalogue.entities) {
+            Entity(entity.entityType).SetOpen();
+        }
+        Run(3);
+        ASSERT_TRUE(Tap(game_.tabs.buttons[kPartsTab]));
+        ASSERT_TRUE(Tap(c.open(game_)));
+        Run(0.5f);
+        ASSERT_TRUE(Reachable(*c.top(game_)));
+        for (int drag = 0; drag < 3; ++drag) {
+            Drag({540, 600}, {0, 900});
+        }
+        Run(1);
+        ASSERT_FALSE(Reachable(*c.top(game_))) << "the list did not scroll";
+        ASSERT_TRUE(Tap(c.leave(game_)));
+        ASSERT_TRUE(Tap(c.open(game_)));
+        Run(0.5f);
+        EXPECT_TRUE(Reachable(*c.top(game_)));
+        Quit();
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -52,6 +52,26 @@ class GameSceneTest : public ::testing::Test {
         return ::testing::AssertionSuccess();
     }
 
+    // One finger drags from a point of the screen by a distance, in small steps as a finger moves.
+    void Drag(engine::Vec2 from, engine::Vec2 by) {
+        engine::PointerRouter& router = engine_->GetPointerRouter();
+        router.Down(0, from);
+        constexpr int kSteps = 20;
+        for (int step = 1; step <= kSteps; ++step) {
+            router.Move(0, from + by * (static_cast<float>(step) / kSteps));
+            engine_->Step(0.05f);
+        }
+        router.Up(0, from + by);
+        engine_->Step(0.05f);
+    }
+    // Whether a tap at the middle of the button would reach it.
+    bool Reachable(const engine::Button& button) const {
+        const auto corners = button.GetSceneObject().GetRectTransform()->GetWorldCorners();
+        const engine::SceneObject* hit =
+            engine_->GetPointerRouter().HitTest((corners[0].xy() + corners[2].xy()) * 0.5f);
+        return hit != nullptr && hit->IsDescendantOf(button.GetSceneObject());
+    }
+
     Storage& Store() const { return *game_.storage; }
     BaseEntity& Entity(EntityType type) const { return *Store().GetEntity(type); }
     bool FaderShows() const { return game_.tutorial.fader->IsActiveSelf(); }
