@@ -1,6 +1,8 @@
 #include "inventions/invention_service.h"
 
+#include <algorithm>
 #include <typeinfo>
+#include <vector>
 
 #include "analytics/analitics.h"
 #include "audio/sound_manager.h"
@@ -44,6 +46,9 @@ void InventionService::BuyInvention() {
     // A node whose prerequisites are not all open, or that is bought already, is not for sale.
     if (!isInventionReady || entity->IsOpen()) {
         sounds.BlockClickSound();
+        if (const std::string why = WhyNotForSale(); !why.empty()) {
+            MonitorController::Instance().AddLines(why);
+        }
         return;
     }
     if (!IsEnoughMoneyToBuy()) {
@@ -67,6 +72,40 @@ void InventionService::BuyInvention() {
         BoosterController::StartTimeBoost();
         BoosterUI::Instance().ShowInfoPanel();
     }
+}
+
+std::string InventionService::WhyNotForSale() {
+    const BaseEntity* entity = GetInvention();
+    if (entity == nullptr) {
+        return {};
+    }
+    if (entity->IsOpen()) {
+        return entity->GetLabelName() + " is bought already";
+    }
+    // Parents first, then ingredients, each named once: the Lathe's Cutter is both.
+    const Storage& storage = Storage::Instance();
+    const RecipeView recipe = RecipeOf(*entity);
+    std::vector<const BaseEntity*> missing;
+    for (const auto* list : {recipe.parents, recipe.ingredients}) {
+        if (list == nullptr) {
+            continue;
+        }
+        for (EntityType type : *list) {
+            const BaseEntity* need = storage.GetEntity(type);
+            if (need != nullptr && !need->IsOpen() &&
+                std::find(missing.begin(), missing.end(), need) == missing.end()) {
+                missing.push_back(need);
+            }
+        }
+    }
+    if (missing.empty()) {
+        return {};
+    }
+    std::string text = entity->GetLabelName() + " still needs ";
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i]->GetLabelName();
+    }
+    return text;
 }
 
 void InventionService::RefreshItemLists() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/base_entity.h"
 #include "engine/behaviour.h"
 
@@ -21,6 +23,9 @@ class InventionService : public engine::Behaviour {
     BaseEntity* GetInvention();
     bool IsEnoughMoneyToBuy();
     void BuyInvention();
+    // Why the node cannot be bought now whatever the money: what it still needs ("Lathe still needs
+    // Gear"), or that it is bought already; empty when only the money decides.
+    std::string WhyNotForSale();
 
   private:
     void RefreshItemLists() const;

@@ -78,8 +78,10 @@ NodeParts MakeNode(engine::Scene& scene, engine::SceneObject& map, const EntityT
         &node_kit::Label(scene, body, "Price", Place::At({0, -160}, {MapLayout::kColumnWidth - 16, 34}), "",
                          {theme::kSmallSize, theme::kAccent, engine::TextLabel::Align::Center, true})
              .GetSceneObject();
-    node_kit::OnClick(*parts.buy, *parts.node->GetComponent<InventionService>(),
-                      [](InventionService& node) { node.BuyInvention(); });
+    auto& service = *parts.node->GetComponent<InventionService>();
+    node_kit::OnClick(*parts.buy, service, [](InventionService& node) { node.BuyInvention(); });
+    // A node not ready yet, or bought, is not pressable; a tap on it says what it still needs.
+    panel_parts::AnswerWhenUnavailable(*parts.buy, nullptr, [&service] { return service.WhyNotForSale(); });
     return parts;
 }
 

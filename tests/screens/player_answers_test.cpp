@@ -191,5 +191,38 @@ TEST_F(PlayerAnswersTest, AListScrolledDownReopensAtItsTop) {
     }
 }
 
+TEST_F(PlayerAnswersTest, ANodeThatCannotBeBoughtYetSaysWhatItStillNeedsWhenTapped) {
+    const struct Case {
+        EntityType node;
+        const char* answer;
+    } cases[] = {
+        {EntityType::StanokI, "Lathe still needs Gear"},
+        {EntityType::StanokII, "Machine still needs Lathe and Gear"},
+        {EntityType::Engine, "Engine still needs Conservation of Momentum, Gear and Screw"},
+        {EntityType::Cutter, "Cutter is bought already"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EntityTypeName(c.node));
+        Start();
+        FinishTutorial();
+        for (EntityType type :
+             {EntityType::Iron, EntityType::Carbon, EntityType::Steel, EntityType::FirstLawThermodynamics,
+              EntityType::SteamEngine, EntityType::Metrology, EntityType::Cutter}) {
+            Entity(type).SetOpen();
+        }
+        Store().money = 1e9;
+        Run(3);
+        ASSERT_TRUE(Tap(game_.tabs.buttons[kMapTab]));
+        Run(1);  // the tab's own click has faded
+        DragToNode(c.node);
+        ASSERT_FALSE(Blocked());
+        ASSERT_TRUE(Tap(game_.map.nodes.at(c.node)));
+        EXPECT_TRUE(Blocked());
+        EXPECT_EQ(MonitorText(), c.answer);
+        EXPECT_FALSE(Entity(c.node).IsOpen() && c.node != EntityType::Cutter);
+        Quit();
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -64,6 +64,18 @@ class GameSceneTest : public ::testing::Test {
         router.Up(0, from + by);
         engine_->Step(0.05f);
     }
+    // Drags the map until the node stands in the middle of its view, as a player looking for it would.
+    void DragToNode(EntityType type) {
+        const auto centre = [](const engine::SceneObject& object) {
+            const auto corners = object.GetRectTransform()->GetWorldCorners();
+            return (corners[0].xy() + corners[2].xy()) * 0.5f;
+        };
+        const engine::SceneObject& view = *game_.map.map->GetSceneObject().GetParent();
+        const engine::SceneObject& node = game_.map.nodes.at(type)->GetSceneObject();
+        for (int drag = 0; drag < 4; ++drag) {
+            Drag(centre(view), centre(view) - centre(node));
+        }
+    }
     // Whether a tap at the middle of the button would reach it.
     bool Reachable(const engine::Button& button) const {
         const auto corners = button.GetSceneObject().GetRectTransform()->GetWorldCorners();
