@@ -7,6 +7,7 @@
 #include "boosters/global_timer.h"
 #include "content/game_content.h"
 #include "screens/game_scene.h"
+#include "support/finger.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_content.h"
 
@@ -52,18 +53,7 @@ class GameSceneTest : public ::testing::Test {
         return ::testing::AssertionSuccess();
     }
 
-    // One finger drags from a point of the screen by a distance, in small steps as a finger moves.
-    void Drag(engine::Vec2 from, engine::Vec2 by) {
-        engine::PointerRouter& router = engine_->GetPointerRouter();
-        router.Down(0, from);
-        constexpr int kSteps = 20;
-        for (int step = 1; step <= kSteps; ++step) {
-            router.Move(0, from + by * (static_cast<float>(step) / kSteps));
-            engine_->Step(0.05f);
-        }
-        router.Up(0, from + by);
-        engine_->Step(0.05f);
-    }
+    void Drag(engine::Vec2 from, engine::Vec2 by) { testing_support::DragFinger(*engine_, from, by, 0.05f); }
     // Drags the map until the node stands in the middle of its view, as a player looking for it would.
     void DragToNode(EntityType type) {
         const auto centre = [](const engine::SceneObject& object) {

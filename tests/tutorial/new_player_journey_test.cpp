@@ -10,6 +10,7 @@
 #include "engine/widgets/zoom_view.h"
 #include "persistence/save_serial.h"
 #include "screens/game_scene.h"
+#include "support/finger.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_content.h"
 
@@ -118,17 +119,7 @@ class NewPlayerJourney : public ::testing::Test {
     }
 
     // One finger drags across the map, in small steps as a finger moves.
-    void Drag(engine::Vec2 from, engine::Vec2 by) {
-        engine::PointerRouter& router = engine_->GetPointerRouter();
-        router.Down(0, from);
-        constexpr int kSteps = 20;
-        for (int step = 1; step <= kSteps; ++step) {
-            router.Move(0, from + by * (static_cast<float>(step) / kSteps));
-            engine_->Step(kFrame);
-        }
-        router.Up(0, from + by);
-        engine_->Step(kFrame);
-    }
+    void Drag(engine::Vec2 from, engine::Vec2 by) { testing_support::DragFinger(*engine_, from, by, kFrame); }
     engine::Vec2 MapCentre() const { return Centre(*game_.map.map->GetSceneObject().GetParent()); }
     // Drags the map until the node stands in the middle of it, then buys it.
     void BuyOnMap(EntityType type) {
