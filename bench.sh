@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build-bench) and runs them: every measure beside a floor measured in
 # the same run, then the windowed game against the widget demo under Xvfb. `./bench.sh --quick` runs
-# each benchmark once. docs/performance.md says what the figures mean.
+# each benchmark once and the windowed measures briefly: a smoke run, which CI makes. docs/performance.md says what the figures mean.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 ensure_packages
 
 repetitions=9
+quick=()
 if [ "${1:-}" = "--quick" ]; then
     repetitions=1
+    quick=(--quick)
 fi
 
 echo "== configuring build-bench"
@@ -22,4 +24,4 @@ echo "== the benchmarks (${repetitions} interleaved repetitions each; medians)"
     --benchmark_report_aggregates_only=true
 echo
 echo "== the windowed game under Xvfb"
-xvfb-run -a -s "-screen 0 1080x1920x24" ./bench/measure_window
+xvfb-run -a -s "-screen 0 1080x1920x24" ./bench/measure_window "${quick[@]}"

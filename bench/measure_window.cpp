@@ -28,12 +28,16 @@ namespace bench {
 namespace {
 
 constexpr int kFrames = 600;
-constexpr int kColdStarts = 9;
 // A minute left alone: three seconds at the full 60 frames a second, then the idle rate.
 constexpr int kUntouchedMinuteFrames =
     static_cast<int>(3 * 60 + 57 * engine::IdleFrameRate::kIdleFramesPerSecond);
-constexpr double kUntouchedTarget = 0.45;  // CPU-seconds a second: half of what the game took before
 const char* const kWindow[] = {"--size", "540x960", "--fixed-dt", "0.0166667"};
+
+// How much is measured: all of it, or (--quick) each measure once and briefly, to show it still runs.
+struct Extent {
+    int coldStarts = 9;
+    int untouchedFrames = kUntouchedMinuteFrames;
+};
 
 struct Run {
     bool ok = false;
@@ -145,10 +149,10 @@ struct ColdStarts {
 };
 
 // Taken in turn, so that a busier moment of the machine falls on both alike.
-ColdStarts MedianColdStarts(const DataFolder& gameFolder, const DataFolder& emptyFolder) {
+ColdStarts MedianColdStarts(const DataFolder& gameFolder, const DataFolder& emptyFolder, int count) {
     std::vector<double> game;
     std::vector<double> empty;
-    for (int i = 0; i < kColdStarts; ++i) {
+    for (int i = 0; i < count; ++i) {
         for (auto [program, folder, starts] :
              {std::tuple{GAME, &gameFolder, &game}, {EMPTY, &emptyFolder, &empty}}) {
             const Run run = Launch(Windowed(program, *folder, 1), folder->Path() / "start.txt");
@@ -160,11 +164,22 @@ ColdStarts MedianColdStarts(const DataFolder& gameFolder, const DataFolder& empt
     return {Median(game), Median(empty)};
 }
 
-void Row(const char* measure, double game, double floor, const char* unit, double target) {
+// A target is either a largest figure or a largest ratio to the floor; none is 0.
+struct Target {
+    double most = 0;
+    double mostRatio = 0;
+};
+
+void Row(const char* measure, double game, double floor, const char* unit, Target target = {}) {
     std::string verdict = "-";
-    if (target > 0) {
-        char text[48];
-        std::snprintf(text, sizeof text, "< %g %s: %s", target, unit, game < target ? "met" : "MISSED");
+    char text[64];
+    if (target.most > 0) {
+        std::snprintf(text, sizeof text, "<= %g %s: %s", target.most, unit,
+                      game <= target.most ? "met" : "MISSED");
+        verdict = text;
+    } else if (target.mostRatio > 0 && floor > 0) {
+        std::snprintf(text, sizeof text, "<= %gx: %s", target.mostRatio,
+                      game <= target.mostRatio * floor ? "met" : "MISSED");
         verdict = text;
     }
     if (floor > 0) {
@@ -175,7 +190,7 @@ void Row(const char* measure, double game, double floor, const char* unit, doubl
     }
 }
 
-int Measure() {
+int Measure(const Extent& extent) {
     if (std::getenv("DISPLAY") == nullptr) {
         std::fprintf(stderr, "measure_window needs a display: run it under xvfb-run, as bench.sh does\n");
         return 1;
@@ -185,52 +200,75 @@ int Measure() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log::SetEcho(false);
     DataFolder gameFolder;
+    DataFolder newGameFolder;
     DataFolder demoFolder;
     WriteSave(gameFolder, game::MakeFullGameRecord(ShippedContent()));
 
-    std::printf("== the game on a finished game's save and the widget demo, %d frames each\n", kFrames);
+    std::printf("== the late game (a finished game's save), a new game and the widget demo, %d frames each\n",
+                kFrames);
     const Run game = Launch(Windowed(GAME, gameFolder, kFrames), gameFolder.Path() / "stats.txt");
+    const Run newGame = Launch(Windowed(GAME, newGameFolder, kFrames), newGameFolder.Path() / "stats.txt");
     const Run demo = Launch(Windowed(DEMO, demoFolder, kFrames), demoFolder.Path() / "stats.txt");
     const auto ran = [](const Run& run) {
         return run.ok && run.stats.contains("frames") && run.stats.at("frames") == kFrames;
     };
-    if (!ran(game) || !ran(demo)) {
-        std::fprintf(stderr, "a windowed run failed (game %s, demo %s)\n", ran(game) ? "ran" : "failed",
+    if (!ran(game) || !ran(newGame) || !ran(demo)) {
+        std::fprintf(stderr, "a windowed run failed (late game %s, new game %s, demo %s)\n",
+                     ran(game) ? "ran" : "failed", ran(newGame) ? "ran" : "failed",
                      ran(demo) ? "ran" : "failed");
         return 1;
     }
-    std::printf("== %d cold starts of the game and of an empty window, in turn\n", kColdStarts);
-    const ColdStarts starts = MedianColdStarts(gameFolder, demoFolder);
-    std::printf("== a minute untouched, the game and the widget demo\n");
-    const Run gameAlone = Launch(Windowed(GAME, gameFolder, kUntouchedMinuteFrames), {});
-    const Run demoAlone = Launch(Windowed(DEMO, demoFolder, kUntouchedMinuteFrames), {});
+    std::printf("== %d cold starts of the game and of an empty window, in turn\n", extent.coldStarts);
+    const ColdStarts starts = MedianColdStarts(gameFolder, demoFolder, extent.coldStarts);
+    std::printf("== %d frames untouched, the game and the widget demo\n", extent.untouchedFrames);
+    const Run gameAlone = Launch(Windowed(GAME, gameFolder, extent.untouchedFrames), {});
+    const Run demoAlone = Launch(Windowed(DEMO, demoFolder, extent.untouchedFrames), {});
     const Run headless = Launch(
         {GAME, "--headless", "--frames", std::to_string(kFrames), "--data-dir", gameFolder.Path().string()},
         {});
 
     const auto ms = [](const Run& run, const char* name) { return run.stats.at(name) / 1000.0; };
     const auto us = [](const Run& run, const char* name) { return run.stats.at(name); };
-    std::printf("\n%-40s %14s %14s %8s  %s\n", "windowed, 540x960 under Xvfb", "game", "widget demo", "ratio",
-                "target");
-    Row("frame's work, median", ms(game, "frame_median_us"), ms(demo, "frame_median_us"), "ms", 0);
-    Row("frame's work, 99th percentile", ms(game, "frame_p99_us"), ms(demo, "frame_p99_us"), "ms", 0);
+    const auto count = [](const Run& run, const char* name) { return run.stats.at(name); };
+    std::printf("\n%-40s %14s %14s %8s  %s\n", "windowed, 540x960 under Xvfb", "late game", "widget demo",
+                "ratio", "target");
+    Row("frame's work, median", ms(game, "frame_median_us"), ms(demo, "frame_median_us"), "ms");
+    Row("frame's work, 99th percentile", ms(game, "frame_p99_us"), ms(demo, "frame_p99_us"), "ms", {16.7});
+    Row("frame's work, longest", ms(game, "frame_max_us"), ms(demo, "frame_max_us"), "ms");
+    Row("frames over 16.7 ms, of 600", count(game, "frames_over_16_7ms"), count(demo, "frames_over_16_7ms"),
+        "");
+    Row("frames over 33 ms, of 600", count(game, "frames_over_33ms"), count(demo, "frames_over_33ms"), "",
+        {.most = 0.5});
     Row("game logic (engine step), median", us(game, "step_median_us"), us(demo, "step_median_us"), "us",
-        167);
-    Row("game logic (engine step), 99th pct.", us(game, "step_p99_us"), us(demo, "step_p99_us"), "us", 0);
+        {167});
+    Row("game logic (engine step), 99th pct.", us(game, "step_p99_us"), us(demo, "step_p99_us"), "us");
     const auto mib = [](std::int64_t kib) { return static_cast<double>(kib) / 1024; };
-    Row("peak memory, windowed, resident", mib(game.peakKiB), mib(demo.peakKiB), "MiB", 0);
-    Row("peak memory, windowed, its own", mib(game.peakAnonymousKiB), mib(demo.peakAnonymousKiB), "MiB", 64);
-    Row("peak memory, headless, resident", mib(headless.peakKiB), 0, "MiB", 64);
-    Row("a minute untouched, CPU per second", gameAlone.CpuPerSecond(), demoAlone.CpuPerSecond(), "s/s",
-        kUntouchedTarget);
-    std::printf("\n%-40s %14s %14s %8s  %s\n", "", "game", "empty window", "ratio", "target");
-    Row("cold start to the first frame, median", starts.game, starts.empty, "ms", 200);
+    Row("peak memory, windowed, resident", mib(game.peakKiB), mib(demo.peakKiB), "MiB");
+    Row("peak memory, windowed, its own", mib(game.peakAnonymousKiB), mib(demo.peakAnonymousKiB), "MiB",
+        {56});
+    Row("peak memory, headless, resident", mib(headless.peakKiB), 0, "MiB", {64});
+    Row("untouched, CPU per second", gameAlone.CpuPerSecond(), demoAlone.CpuPerSecond(), "s/s",
+        {.mostRatio = 1.2});
+    std::printf("\n%-40s %14s %14s %8s  %s\n", "", "new game", "widget demo", "ratio", "target");
+    Row("frame's work, median", ms(newGame, "frame_median_us"), ms(demo, "frame_median_us"), "ms");
+    Row("frame's work, 99th percentile", ms(newGame, "frame_p99_us"), ms(demo, "frame_p99_us"), "ms", {16.7});
+    Row("frames over 16.7 ms, of 600", count(newGame, "frames_over_16_7ms"),
+        count(demo, "frames_over_16_7ms"), "");
+    std::printf("\n%-40s %14s %14s %8s  %s\n", "", "late game", "empty window", "ratio", "target");
+    Row("cold start to the first frame, median", starts.game, starts.empty, "ms", {.mostRatio = 1.2});
     return 0;
 }
 
 }  // namespace
 }  // namespace bench
 
-int main() {
-    return bench::Measure();
+int main(int argc, char** argv) {
+    bench::Extent extent;
+    if (argc > 1 && std::string(argv[1]) == "--quick") {
+        extent = {.coldStarts = 1, .untouchedFrames = 120};
+    } else if (argc > 1) {
+        std::fprintf(stderr, "usage: measure_window [--quick]\n");
+        return 2;
+    }
+    return bench::Measure(extent);
 }

@@ -65,18 +65,21 @@ void SaveFull(benchmark::State& state) {
 }
 BENCHMARK(SaveFull)->Name("Save/Full")->Unit(benchmark::kMicrosecond);
 
-// The same bytes through the same sequence: a flushed temporary file renamed over the save, the folder
-// flushed.
+// The same bytes through the same sequence: a flushed new temporary file, the save rotated to the
+// backup and the temporary file renamed over it, the folder flushed.
 void SaveRawWrite(benchmark::State& state) {
     SavingGame saving;
     saving.Store().SaveStorageEntities();
     const auto bytes = game::EncodeUserData(saving.Store().GetUserData()).value();
     const std::string path = saving.folder.SaveFile().string();
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = path + std::string(game::kTemporarySuffix);
+    const std::string backup = path + std::string(game::kBackupSuffix);
     const std::string folder = saving.folder.Path().string();
     engine::PosixFileSystem files;
     for (auto _ : state) {
-        files.WriteDurably(temporary, bytes);
+        files.Remove(temporary);
+        files.CreateDurably(temporary, bytes);
+        files.Rename(path, backup);
         files.Rename(temporary, path);
         files.SyncFolder(folder);
     }

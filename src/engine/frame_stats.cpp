@@ -45,6 +45,12 @@ std::string FrameStats::Report(std::int64_t peakResidentKiB) const {
     line("frame_median_us", PercentileMicroseconds(frames_, 50));
     line("frame_p99_us", PercentileMicroseconds(frames_, 99));
     line("frame_max_us", PercentileMicroseconds(frames_, 100));
+    const auto longerThan = [this](std::chrono::microseconds limit) {
+        return static_cast<double>(
+            std::count_if(frames_.begin(), frames_.end(), [limit](Duration frame) { return frame > limit; }));
+    };
+    line("frames_over_16_7ms", longerThan(std::chrono::microseconds(16'667)));
+    line("frames_over_33ms", longerThan(std::chrono::microseconds(33'333)));
     line("step_median_us", PercentileMicroseconds(steps_, 50));
     line("step_p99_us", PercentileMicroseconds(steps_, 99));
     line("step_max_us", PercentileMicroseconds(steps_, 100));

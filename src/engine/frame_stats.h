@@ -23,8 +23,8 @@ class FrameStats {
     void MarkFirstFrame();
 
     // "name value" lines: frames, the median, 99th percentile and largest frame and step times in
-    // microseconds, the first frame's time in microseconds since the Unix epoch and the peak resident
-    // memory in KiB.
+    // microseconds, how many frames' work took longer than a 60 Hz frame and than two, the first
+    // frame's time in microseconds since the Unix epoch and the peak resident memory in KiB.
     std::string Report(std::int64_t peakResidentKiB) const;
     // Writes the report with the peak so far; logs and returns false when the file cannot be written.
     bool Write(const std::filesystem::path& path) const;

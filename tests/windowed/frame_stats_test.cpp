@@ -21,6 +21,8 @@ TEST(FrameStats, ReportsNearestRankPercentilesOfStepsAndWholeFrames) {
     EXPECT_EQ(values.at("frame_median_us"), 100000);  // the 100th of 200
     EXPECT_EQ(values.at("frame_p99_us"), 198000);     // the 198th
     EXPECT_EQ(values.at("frame_max_us"), 200000);
+    EXPECT_EQ(values.at("frames_over_16_7ms"), 184);  // 17..200 ms
+    EXPECT_EQ(values.at("frames_over_33ms"), 167);    // 34..200 ms
     EXPECT_EQ(values.at("step_median_us"), 10000);
     EXPECT_EQ(values.at("step_max_us"), 20000);
     EXPECT_EQ(values.at("peak_rss_kib"), 4096);
