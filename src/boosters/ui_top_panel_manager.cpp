@@ -49,7 +49,7 @@ void UITopPanelManager::OnStart() {
     SetAvailable(timerButton, false);
     timerMoneyBoosterBtn = ButtonAbove(timerMoneyBooster);
     SetAvailable(timerMoneyBoosterBtn, false);
-    startPointMoney = Storage::Instance().GetEntity(EntityType::PaddleWheel);
+    startPointMoney = Storage::Instance().GetEntity(kMoneyBoosterEntity);
     if (timerButton == nullptr || timerMoneyBoosterBtn == nullptr) {
         engine::Log::Error("UITopPanelManager: a booster label has no button on its parent");
     }

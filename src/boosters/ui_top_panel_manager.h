@@ -13,6 +13,8 @@ namespace game {
 // offered once the paddle wheel is open.
 class UITopPanelManager : public engine::Behaviour {
   public:
+    static constexpr EntityType kMoneyBoosterEntity = EntityType::PaddleWheel;  // offers the money booster
+
     engine::TextLabel* monitorBoosterLabel = nullptr;
     engine::TextLabel* timer = nullptr;
     engine::Button* timerButton = nullptr;  // found on the parent of timer at start

@@ -8,6 +8,7 @@
 #include "content/catalogue_loader.h"
 #include "content/content_validator.h"
 #include "content/scene_settings_loader.h"
+#include "content/types_named_by_code.h"
 #include "engine/files/shipped_files.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <string_view>
 
@@ -9,21 +8,6 @@
 #include "content/scene_settings.h"
 
 namespace game {
-
-// The types that game code looks up by name: the tutorial's, the game level's and the money booster's.
-inline constexpr std::array kTypesNamedByCode{
-    EntityType::Iron,
-    EntityType::Carbon,
-    EntityType::Steel,
-    EntityType::Cutter,
-    EntityType::FirstLawThermodynamics,
-    EntityType::StanokII,
-    EntityType::Engine,
-    EntityType::ElectroEngine,
-    EntityType::CPU,
-    EntityType::JetEngine,
-    EntityType::PaddleWheel,
-};
 
 struct GameContent {
     Catalogue catalogue;

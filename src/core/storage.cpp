@@ -1,5 +1,6 @@
 #include "core/storage.h"
 
+#include "core/game_level.h"
 #include "engine/log.h"
 
 namespace game {
@@ -85,11 +86,7 @@ float Storage::GetRemainingTimeByType(EntityType entityType) const {
 }
 
 int Storage::GetGameLevel() const {
-    const std::pair<EntityType, int> levels[] = {{EntityType::JetEngine, 5},
-                                                 {EntityType::CPU, 4},
-                                                 {EntityType::ElectroEngine, 3},
-                                                 {EntityType::Engine, 2}};
-    for (const auto& [type, level] : levels) {
+    for (const auto& [type, level] : kGameLevelSteps) {
         if (allPrefabs.has_value() && allPrefabs->contains(type) && IsOpen(type)) {
             return level;
         }

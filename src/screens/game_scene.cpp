@@ -77,33 +77,39 @@ void ConfigureMainUi(MainUIManager& ui, const GameScene& game) {
     ui.money = game.topBar.money;
 }
 
-// The twenty buttons of the tutorial's script, in its order. A stage starts with the purchase that
-// makes its next tip's button usable: the Steam Engine fills the Components list that stage 4 leads
-// to, and the Lathe, the first product, fills the Products list that stage 5 leads to. The Machine
-// itself is never listed while that stage runs (it needs the Lathe, and the stage ends once it is
-// open), so stage 5 ends on the Lathe, the first step towards it.
+// The buttons of the tutorial's script. A stage starts with the purchase that makes its next tip's
+// button usable: the Steam Engine fills the Components list that its stage leads to, and the Lathe, the
+// first product, fills the Products list that the Machine's stage leads to. The Machine itself is never
+// listed while that stage runs (it needs the Lathe, and the stage ends once it is open), so the stage
+// ends on the Lathe, the first step towards it.
 WatchedButtons Watched(const GameScene& game) {
+    using enum WatchedButton;
     const auto& tabs = game.tabs.buttons;
-    return {OreButton(game.ores, game.ores.head, &OreList::Row::upgrade),
-            tabs[kMarketTab],
-            Find(game.market.rows, game.ores.head),
-            game.sellStrip.group,
-            game.sellStrip.sell,
-            tabs[kOresTab],
-            OreButton(game.ores, EntityType::Iron, &OreList::Row::open),
-            tabs[kMapTab],
-            Find(game.map.nodes, EntityType::Steel),
-            tabs[kAlloysTab],
-            FirstSlotChooser(game.sections[0]),
-            Find(game.lists[0].rows, EntityType::Steel),
-            Find(game.map.nodes, EntityType::StanokI),
-            tabs[kProductsTab],
-            FirstSlotChooser(game.sections[2]),
-            Find(game.lists[2].rows, EntityType::StanokI),
-            tabs[kPartsTab],
-            Find(game.map.nodes, EntityType::SteamEngine),
-            FirstSlotChooser(game.sections[1]),
-            Find(game.lists[1].rows, EntityType::SteamEngine)};
+    WatchedButtons watched{};
+    const auto watch = [&watched](WatchedButton name, engine::Button* button) {
+        watched[Position(name)] = button;
+    };
+    watch(FirstOreUpgrade, OreButton(game.ores, game.ores.head, &OreList::Row::upgrade));
+    watch(MarketTab, tabs[kMarketTab]);
+    watch(FirstOreMarketRow, Find(game.market.rows, game.ores.head));
+    watch(SellStrip, game.sellStrip.group);
+    watch(SellButton, game.sellStrip.sell);
+    watch(OresTab, tabs[kOresTab]);
+    watch(OpenIron, OreButton(game.ores, EntityOf(OpenIron), &OreList::Row::open));
+    watch(MapTab, tabs[kMapTab]);
+    watch(SteelNode, Find(game.map.nodes, EntityOf(SteelNode)));
+    watch(AlloysTab, tabs[kAlloysTab]);
+    watch(AlloySlot, FirstSlotChooser(game.sections[0]));
+    watch(SteelRow, Find(game.lists[0].rows, EntityOf(SteelRow)));
+    watch(LatheNode, Find(game.map.nodes, EntityOf(LatheNode)));
+    watch(ProductsTab, tabs[kProductsTab]);
+    watch(ProductSlot, FirstSlotChooser(game.sections[2]));
+    watch(LatheRow, Find(game.lists[2].rows, EntityOf(LatheRow)));
+    watch(PartsTab, tabs[kPartsTab]);
+    watch(SteamEngineNode, Find(game.map.nodes, EntityOf(SteamEngineNode)));
+    watch(PartSlot, FirstSlotChooser(game.sections[1]));
+    watch(SteamEngineRow, Find(game.lists[1].rows, EntityOf(SteamEngineRow)));
+    return watched;
 }
 
 }  // namespace

@@ -8,14 +8,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr std::array<const char*, kPanelCount> kPanelNames = {
-    "MarketPanel",   "OresPanel",     "AlloysPanel",      "AlloyListPanel", "PartsPanel",
-    "ProductsPanel", "PartListPanel", "ProductListPanel", "MapPanel"};
-
-}  // namespace
-
 ScrollArea BuildScrollArea(engine::Scene& scene, engine::SceneObject& canvas) {
     using node_kit::Place;
     ScrollArea area;
@@ -27,16 +19,16 @@ ScrollArea BuildScrollArea(engine::Scene& scene, engine::SceneObject& canvas) {
     area.area->AddComponent<engine::RectMask>();
     area.view = &area.area->AddComponent<engine::ScrollView>();
 
-    for (int index = 0; index < kPanelCount; ++index) {
+    for (const Panel& entry : kPanels) {
         // The map fills the area and is centred on it; the lists hang from its top and grow down.
-        const Place panelPlace = index == kMapPanel
+        const Place panelPlace = entry.index == kMapPanel
                                      ? Place::Fill()
                                      : Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, theme::kScrollHeight}, {0, 0}};
-        engine::SceneObject& panel = node_kit::Node(scene, area.area, kPanelNames[index], panelPlace);
+        engine::SceneObject& panel = node_kit::Node(scene, area.area, entry.name, panelPlace);
         auto& surface = panel.AddComponent<engine::Canvas>();
         surface.SetEnabled(false);
         panel.AddComponent<engine::CanvasGroup>();
-        area.panels[index] = &panel;
+        area.panels[entry.index] = &panel;
         area.canvases.push_back(&surface);
     }
     return area;

@@ -6,22 +6,9 @@
 #include "engine/scene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/scroll_view.h"
+#include "ui/panels.h"
 
 namespace game {
-
-// The nine content panels of the shared scroll area, by the index the panel switcher knows them by.
-enum PanelIndex {
-    kMarketPanel = 0,
-    kOresPanel = 1,
-    kAlloysPanel = 2,
-    kAlloyListPanel = 3,
-    kPartsPanel = 4,
-    kProductsPanel = 5,
-    kPartListPanel = 6,
-    kProductListPanel = 7,
-    kMapPanel = 8,
-    kPanelCount = 9,
-};
 
 struct ScrollArea {
     engine::SceneObject* area = nullptr;  // the visible area, whose height the market shrinks

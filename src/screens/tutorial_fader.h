@@ -8,8 +8,7 @@
 
 namespace game {
 
-// The buttons the tutorial watches, by the position its script knows them by.
-inline constexpr std::size_t kWatchedButtonCount = 20;
+// The buttons the tutorial watches, at their `WatchedButton` positions.
 using WatchedButtons = std::array<engine::Button*, kWatchedButtonCount>;
 
 struct TutorialFader {

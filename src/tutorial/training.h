@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/rect_transform.h"
 #include "persistence/user_data.h"
+#include "tutorial/watched_button.h"
 
 namespace game {
 
@@ -42,7 +44,7 @@ class Training : public engine::Behaviour {
     engine::SceneObject* liftBacking = nullptr;
     bool blink = false;
     engine::TextLabel* faderText = nullptr;
-    std::vector<engine::Button*> btns;  // watched buttons; the script names them by position
+    std::vector<engine::Button*> btns;  // the watched buttons, at the positions `WatchedButton` gives
     std::vector<engine::SceneObject*> parents;
 
     // The entities whose open state and price steer the script; looked up before the first frame.
@@ -94,28 +96,29 @@ class Training : public engine::Behaviour {
         float z;
     };
 
-    // The watched button at a script position, or null when the scene has fewer.
-    engine::Button* Btn(std::size_t position) const {
+    // The watched button, or null when the scene has fewer.
+    engine::Button* Btn(WatchedButton watched) const {
+        const std::size_t position = Position(watched);
         return position < btns.size() ? btns[position] : nullptr;
     }
 
     // A script row that always takes the same step: reset on one button, show a tip on the next.
     struct ScriptStep {
-        std::size_t pressed;
-        std::size_t resetOn;
+        WatchedButton pressed;
+        WatchedButton resetOn;
         const char* tip;
-        std::size_t next;
+        WatchedButton next;
         bool lift;
         bool blinks;
     };
 
     bool IsWithinReach(const engine::Button& button) const;  // shown, interactable, its centre on screen
     bool IsUncovered(const engine::Button& button) const;    // the topmost hit at its centre
-    bool Is(const engine::Button* buttonPressed, std::size_t position) const;
-    void StepOn(std::size_t resetOn, const std::string& tip, std::size_t next, bool lift, bool blinks);
+    bool Is(const engine::Button* buttonPressed, WatchedButton watched) const;
+    void StepOn(WatchedButton resetOn, const std::string& tip, WatchedButton next, bool lift, bool blinks);
     void RunSteps(const engine::Button* buttonPressed, std::span<const ScriptStep> steps);
-    void FinishStage(std::size_t position, bool& flag);
-    void SetUsable(std::size_t position, bool usable);
+    void FinishStage(WatchedButton watched, bool& flag);
+    void SetUsable(WatchedButton watched, bool usable);
     void SaveFlags();
     void ShowTip(const std::string& tip);
     void CaptureParents();
@@ -135,6 +138,20 @@ class Training : public engine::Behaviour {
     // Stands in a lifted button's place among its siblings, so that a list it is laid out in does not
     // close up beneath the fader; made on first use.
     engine::SceneObject* placeholder_ = nullptr;
+};
+
+// The entities whose open state and price steer the script, and the fields it keeps them in.
+struct ScriptEntity {
+    EntityType type;
+    BaseEntity* Training::*field;
+};
+inline constexpr std::array kScriptEntities{
+    ScriptEntity{EntityType::Iron, &Training::iron},
+    ScriptEntity{EntityType::Steel, &Training::steel},
+    ScriptEntity{EntityType::Carbon, &Training::carbon},
+    ScriptEntity{EntityType::FirstLawThermodynamics, &Training::fLawTermodynemics},
+    ScriptEntity{EntityType::Cutter, &Training::cutter},
+    ScriptEntity{EntityType::StanokII, &Training::stanokII},
 };
 
 }  // namespace game

@@ -25,12 +25,9 @@ void Training::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(faderText);
     visitor(btns);
     visitor(parents);
-    visitor(iron);
-    visitor(steel);
-    visitor(carbon);
-    visitor(fLawTermodynemics);
-    visitor(cutter);
-    visitor(stanokII);
+    for (const ScriptEntity& entity : kScriptEntities) {
+        visitor(this->*entity.field);
+    }
     visitor(placeholder_);
 }
 
@@ -377,7 +374,7 @@ void Training::StartTraining() {
 
 engine::Routine Training::Opening() {
     co_await engine::WaitSeconds(kOpeningDelay);
-    ShowFader("click to increase mining speed", Btn(0), true, true);
+    ShowFader("click to increase mining speed", Btn(WatchedButton::FirstOreUpgrade), true, true);
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@ namespace game {
 
 namespace {
 
+using enum WatchedButton;
+
 bool IsOpen(const BaseEntity* entity) {
     return entity != nullptr && entity->IsOpen();
 }
@@ -24,16 +26,13 @@ bool CanOpen(const BaseEntity* entity) {
 
 void Training::OnStart() {
     Storage& storage = Storage::Instance();
-    iron = storage.GetEntity(EntityType::Iron);
-    steel = storage.GetEntity(EntityType::Steel);
-    carbon = storage.GetEntity(EntityType::Carbon);
-    cutter = storage.GetEntity(EntityType::Cutter);
-    fLawTermodynemics = storage.GetEntity(EntityType::FirstLawThermodynamics);
-    stanokII = storage.GetEntity(EntityType::StanokII);
+    for (const ScriptEntity& entity : kScriptEntities) {
+        this->*entity.field = storage.GetEntity(entity.type);
+    }
     userData = &storage.GetUserData();
     if (!userData->learnStage0Finished) {
-        SetUsable(1, false);
-        SetUsable(5, false);
+        SetUsable(MarketTab, false);
+        SetUsable(OresTab, false);
     }
     CaptureParents();
     if (!userData->learnStage0Finished) {
@@ -51,23 +50,26 @@ void Training::buttonCallBack(engine::Button* buttonPressed) {
     ShowSetupAlloy(buttonPressed);
     if (!userData->learnStage4Finished && IsOpen(fLawTermodynemics) && IsOpen(steel)) {
         static constexpr ScriptStep kSteamEngineSteps[] = {
-            {17, 17, "go to the Components section", 16, true, true},
-            {16, 16, "click to open the list of available components", 18, true, true},
-            {18, 18, "select the Steam Engine item to proceed to manufacturing", 19, true, true},
+            {SteamEngineNode, SteamEngineNode, "go to the Components section", PartsTab, true, true},
+            {PartsTab, PartsTab, "click to open the list of available components", PartSlot, true, true},
+            {PartSlot, PartSlot, "select the Steam Engine item to proceed to manufacturing", SteamEngineRow,
+             true, true},
         };
         RunSteps(buttonPressed, kSteamEngineSteps);
-        if (Is(buttonPressed, 19)) {
-            FinishStage(19, userData->learnStage4Finished);
+        if (Is(buttonPressed, SteamEngineRow)) {
+            FinishStage(SteamEngineRow, userData->learnStage4Finished);
         }
     } else if (!userData->learnStage5Finished && IsOpen(cutter) && IsOpen(steel) && !IsOpen(stanokII)) {
         static constexpr ScriptStep kMachineSteps[] = {
-            {12, 12, "go to the Products section", 13, true, true},
-            {13, 13, "click to open the list of available products", 14, true, true},
-            {14, 14, "click on an item to proceed to the production of the Machine", 15, true, true},
+            {LatheNode, LatheNode, "go to the Products section", ProductsTab, true, true},
+            {ProductsTab, ProductsTab, "click to open the list of available products", ProductSlot, true,
+             true},
+            {ProductSlot, ProductSlot, "click on an item to proceed to the production of the Machine",
+             LatheRow, true, true},
         };
         RunSteps(buttonPressed, kMachineSteps);
-        if (Is(buttonPressed, 15)) {
-            FinishStage(15, userData->learnStage5Finished);
+        if (Is(buttonPressed, LatheRow)) {
+            FinishStage(LatheRow, userData->learnStage5Finished);
         }
     }
 }
@@ -76,25 +78,27 @@ void Training::ShowUpdateAndSellCopper(engine::Button* buttonPressed) {
     if (userData == nullptr || userData->learnStage1Finished || IsOpen(iron)) {
         return;
     }
-    if (Is(buttonPressed, 0)) {
+    if (Is(buttonPressed, FirstOreUpgrade)) {
         userData->learnStage0Finished = true;
         SaveFlags();
-        SetUsable(1, true);
-        SetUsable(5, true);
-        StepOn(0, "click to see the amount of resources mined", 1, true, true);
+        SetUsable(MarketTab, true);
+        SetUsable(OresTab, true);
+        StepOn(FirstOreUpgrade, "click to see the amount of resources mined", MarketTab, true, true);
         Analitics::Instance().LevelUp(0);
     }
     static constexpr ScriptStep kSellingSteps[] = {
-        {1, 1, "this panel displays the amount of available resources and their price", 2, false, true},
-        {2, 2,
-         "use the slider to select the required amount of ore, then click the Sell button to sell the ore", 3,
-         true, true},
-        {4, 3, "now you can go back to continue increasing your mining speed", 5, true, true},
+        {MarketTab, MarketTab, "this panel displays the amount of available resources and their price",
+         FirstOreMarketRow, false, true},
+        {FirstOreMarketRow, FirstOreMarketRow,
+         "use the slider to select the required amount of ore, then click the Sell button to sell the ore",
+         SellStrip, true, true},
+        {SellButton, SellStrip, "now you can go back to continue increasing your mining speed", OresTab, true,
+         true},
     };
     RunSteps(buttonPressed, kSellingSteps);
-    if (Is(buttonPressed, 5)) {
+    if (Is(buttonPressed, OresTab)) {
         userData->learnStage0Finished = true;
-        FinishStage(5, userData->learnStage1Finished);
+        FinishStage(OresTab, userData->learnStage1Finished);
     }
 }
 
@@ -102,13 +106,13 @@ void Training::ShowOpenIron(engine::Button* buttonPressed) {
     if (userData == nullptr || userData->learnStage2Finished || IsOpen(carbon)) {
         return;
     }
-    if (Is(buttonPressed, 5) && CanOpen(iron)) {
-        StepOn(5, "discover more valuable ore to earn more money", 6, true, true);
+    if (Is(buttonPressed, OresTab) && CanOpen(iron)) {
+        StepOn(OresTab, "discover more valuable ore to earn more money", OpenIron, true, true);
         return;
     }
     // The stage ends with the press, whether or not the money sufficed to open the ore.
-    if (Is(buttonPressed, 6)) {
-        FinishStage(6, userData->learnStage2Finished);
+    if (Is(buttonPressed, OpenIron)) {
+        FinishStage(OpenIron, userData->learnStage2Finished);
         engine::Log::Info("buttonPressed 6 finish");
     }
 }
@@ -117,23 +121,23 @@ void Training::ShowSetupAlloy(engine::Button* buttonPressed) {
     if (userData == nullptr || userData->learnStage3Finished || !IsOpen(carbon)) {
         return;
     }
-    if (Is(buttonPressed, 4) && CanOpen(steel)) {
-        StepOn(4, "discover new technologies", 7, true, true);
+    if (Is(buttonPressed, SellButton) && CanOpen(steel)) {
+        StepOn(SellButton, "discover new technologies", MapTab, true, true);
     }
-    if (Is(buttonPressed, 7) && CanOpen(steel)) {
-        StepOn(7, "click the button to buy Steel smelting technology", 8, true, false);
+    if (Is(buttonPressed, MapTab) && CanOpen(steel)) {
+        StepOn(MapTab, "click the button to buy Steel smelting technology", SteelNode, true, false);
     }
-    if (Is(buttonPressed, 8) && imageFader != nullptr && imageFader->IsActiveSelf()) {
+    if (Is(buttonPressed, SteelNode) && imageFader != nullptr && imageFader->IsActiveSelf()) {
         engine::Log::Info("Нажата 8");
-        StepOn(8, "go to the Alloys Section", 9, true, true);
+        StepOn(SteelNode, "go to the Alloys Section", AlloysTab, true, true);
     }
     static constexpr ScriptStep kAlloySteps[] = {
-        {9, 9, "open the list of available alloys", 10, true, true},
-        {10, 10, "select an item to proceed to Steel smelting", 11, true, false},
+        {AlloysTab, AlloysTab, "open the list of available alloys", AlloySlot, true, true},
+        {AlloySlot, AlloySlot, "select an item to proceed to Steel smelting", SteelRow, true, false},
     };
     RunSteps(buttonPressed, kAlloySteps);
-    if (Is(buttonPressed, 11)) {
-        ResetImageFader(Btn(11));
+    if (Is(buttonPressed, SteelRow)) {
+        ResetImageFader(Btn(SteelRow));
         ShowTip("when there are enough Iron and Carbon, steel production will begin automatically");
         userData->learnStage3Finished = true;
         SaveFlags();
@@ -141,11 +145,12 @@ void Training::ShowSetupAlloy(engine::Button* buttonPressed) {
     }
 }
 
-bool Training::Is(const engine::Button* buttonPressed, std::size_t position) const {
-    return buttonPressed != nullptr && buttonPressed == Btn(position);
+bool Training::Is(const engine::Button* buttonPressed, WatchedButton watched) const {
+    return buttonPressed != nullptr && buttonPressed == Btn(watched);
 }
 
-void Training::StepOn(std::size_t resetOn, const std::string& tip, std::size_t next, bool lift, bool blinks) {
+void Training::StepOn(WatchedButton resetOn, const std::string& tip, WatchedButton next, bool lift,
+                      bool blinks) {
     ResetImageFader(Btn(resetOn));
     ShowFader(tip, Btn(next), lift, blinks);
 }
@@ -158,14 +163,14 @@ void Training::RunSteps(const engine::Button* buttonPressed, std::span<const Scr
     }
 }
 
-void Training::FinishStage(std::size_t position, bool& flag) {
-    ResetImageFader(Btn(position));
+void Training::FinishStage(WatchedButton watched, bool& flag) {
+    ResetImageFader(Btn(watched));
     flag = true;
     SaveFlags();
 }
 
-void Training::SetUsable(std::size_t position, bool usable) {
-    if (engine::Button* button = Btn(position)) {
+void Training::SetUsable(WatchedButton watched, bool usable) {
+    if (engine::Button* button = Btn(watched)) {
         button->SetInteractable(usable);
     }
 }

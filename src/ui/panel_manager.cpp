@@ -1,7 +1,6 @@
 #include "ui/panel_manager.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/log.h"
@@ -9,13 +8,11 @@
 #include "engine/widgets/grid_layout.h"
 #include "engine/widgets/rect_transform.h"
 #include "market/market_item.h"
+#include "ui/panels.h"
 
 namespace game {
 
 namespace {
-
-constexpr std::array<const char*, 9> kHeaders = {
-    "Resources", "Ores", "Alloys", "Select Item", "Parts", "Products", "Select Item", "Select Item", "Map"};
 
 void SetGroup(engine::Canvas& panel, bool usable) {
     if (auto* group = panel.GetComponent<engine::CanvasGroup>()) {
@@ -79,10 +76,10 @@ void PanelManager::ShowPanel(int panelIndex) {
 }
 
 void PanelManager::ShowTextHeaderByPanelIndex(int panelIndex) {
-    if (areaHeader == nullptr || panelIndex < 0 || panelIndex >= static_cast<int>(kHeaders.size())) {
+    if (areaHeader == nullptr || panelIndex < 0 || panelIndex >= kPanelCount) {
         return;
     }
-    areaHeader->text = kHeaders[static_cast<std::size_t>(panelIndex)];
+    areaHeader->text = kPanels[static_cast<std::size_t>(panelIndex)].header;
 }
 
 void PanelManager::ShowMarketPanel() {

@@ -11,11 +11,9 @@ namespace game {
 
 // Switches the one visible content panel inside the shared scroll view and writes its header; shows
 // and hides the market panel and the sell slider; shrinks the scroll area for the slider and back.
-// The scene's buttons call these, each with its fixed panel index.
+// The scene's buttons call these, each with its fixed panel index (ui/panels.h).
 class PanelManager : public engine::Behaviour {
   public:
-    static constexpr int kMarketPanel = 0;
-    static constexpr int kOresPanel = 1;
     static constexpr float kShrunkScrollArea = 0.85f;
 
     engine::ScrollView* scrollRect = nullptr;

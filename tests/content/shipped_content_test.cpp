@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <set>
 
+#include "content/catalogue_loader.h"
 #include "content/game_content.h"
+#include "content/scene_settings_loader.h"
 
 namespace game {
 namespace {
@@ -202,6 +207,37 @@ TEST_F(ShippedContent, FactoryLinesStartWithOneOpenSlotAndGetDearer) {
             EXPECT_GT(line->slots[i].openPrice, line->slots[i - 1].openPrice)
                 << EntityKindName(kind) << " slot " << i;
         }
+    }
+}
+
+std::string ShippedText(std::string_view fileName) {
+    std::ifstream file(ShippedAssetDir() / fileName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The tutorial finds the lathe and the steam engine by name, as it does the entities its script reads:
+// the shipped content without any one of them must not start.
+TEST(ShippedContentWithout, ATypeTheCodeNamesIsRefused) {
+    const nlohmann::json shipped = nlohmann::json::parse(ShippedText(kCatalogueFileName));
+    const std::string settings = ShippedText(kSceneSettingsFileName);
+    for (const EntityType type :
+         {EntityType::StanokI, EntityType::SteamEngine, EntityType::StanokII,
+          EntityType::FirstLawThermodynamics, EntityType::PaddleWheel, EntityType::CPU}) {
+        nlohmann::json catalogue = shipped;
+        auto& entities = catalogue["entities"];
+        const std::string name(EntityTypeName(type));
+        const auto removed =
+            std::remove_if(entities.begin(), entities.end(),
+                           [&](const nlohmann::json& entity) { return entity["type"] == name; });
+        ASSERT_NE(removed, entities.end()) << name;
+        entities.erase(removed, entities.end());
+        const auto findings = LoadGameContentFromText(catalogue.dump(), settings).findings;
+        const bool refused =
+            std::any_of(findings.begin(), findings.end(), [&](const ContentFinding& finding) {
+                return finding.entry == name &&
+                       finding.message == "has no template, but the game looks it up by name";
+            });
+        EXPECT_TRUE(refused) << name << ": got\n" << DescribeFindings(findings);
     }
 }
 
