@@ -63,7 +63,7 @@ engine::Button& MakeVideoScreen(engine::Scene& scene, engine::SceneObject& overl
     engine::SceneObject& screen =
         node_kit::ImageNode(scene, overlay, "VideoScreen", Place::Fill(), nullptr, engine::Color::Black());
     engine::SceneObject& reel = node_kit::ImageNode(scene, screen, "Reel", Place::At({0, 120}, {360, 360}),
-                                                    art.cog, theme::kAccentDark);
+                                                    art.reel, theme::kAccentDark);
     Float(reel, 0, 20);
     node_kit::Label(scene, screen, "Caption", Place::At({0, -160}, {900, 80}), "a word from our sponsors",
                     {theme::kTextSize, theme::kMutedText});

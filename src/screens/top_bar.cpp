@@ -68,7 +68,7 @@ TopBar BuildTopBar(engine::Scene& scene, engine::SceneObject& canvas) {
         BoosterButton(scene, band, "MoneyBooster", 706, art.coins, "bonus", manager.timerMoneyBooster,
                       [&manager] { return MoneyBoosterRefusal(manager.startPointMoney); });
     bar.settings = node_kit::MakeButton(scene, band, "Settings", Place::Right(24, {120, 120}), theme::kPanel,
-                                        "", art.cog)
+                                        "", art.tune)
                        .button;
 
     engine::SceneObject& header = node_kit::ImageNode(

@@ -27,16 +27,14 @@ TEST(Painter, ShapesCoverTheirInsideAndLeaveTheRestClear) {
 
 TEST(ControlArt, EveryControlPictureHasPixelsToShow) {
     const ControlArt& art = Controls();
-    for (const auto& picture : {art.panel,      art.pill,         art.circle,
-                                art.triangle,   art.glow,         art.speaker,
-                                art.speakerOff, art.note,         art.noteOff,
-                                art.lightning,  art.coins,        art.cog,
-                                art.cross,      art.plus,         art.minus,
-                                art.lock,       art.pickaxe,      art.scales,
-                                art.splash,     art.ingot,        art.gear,
-                                art.crate,      art.map,          art.arrowUp,
-                                art.swap,       art.upgradeReady, art.upgradeBlocked,
-                                art.nodeGlow,   art.nodeDone,     art.background}) {
+    for (const auto& picture :
+         {art.panel,     art.pill,         art.circle,         art.triangle, art.glow,
+          art.speaker,   art.speakerOff,   art.note,           art.noteOff,  art.lightning,
+          art.coins,     art.tune,         art.reel,           art.cross,    art.plus,
+          art.minus,     art.lock,         art.pickaxe,        art.scales,   art.splash,
+          art.ingot,     art.nut,          art.crate,          art.map,      art.arrowUp,
+          art.swap,      art.upgradeReady, art.upgradeBlocked, art.nodeGlow, art.nodeDone,
+          art.background}) {
         ASSERT_NE(picture, nullptr);
         int opaque = 0;
         for (std::uint32_t pixel : picture->pixels) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "screens/art/painter.h"
 
@@ -109,15 +110,28 @@ engine::PictureRef Coins() {
     return p.Finish("coins");
 }
 
-engine::PictureRef Cog() {
+// Three sliders at different settings: the settings button, which no cog shares with the Gear.
+engine::PictureRef Tune() {
     Painter p(kIcon, kIcon);
-    for (int i = 0; i < 8; ++i) {
-        const float a = 3.14159265f * static_cast<float>(i) / 4.0f;
-        const engine::Vec2 dir{std::cos(a), std::sin(a)};
-        p.Line(engine::Vec2{48, 48} + dir * 24, engine::Vec2{48, 48} + dir * 42, 14, kWhite);
+    const float knobs[] = {62, 32, 54};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 22.0f + 26.0f * static_cast<float>(i);
+        p.Line({12, y}, {84, y}, 8, kWhite);
+        p.RoundedRect(knobs[i] - 9, y - 13, 18, 26, 6, kWhite);
     }
-    p.Ring(48, 48, 22, 16, kWhite);
-    return p.Finish("cog");
+    return p.Finish("tune");
+}
+
+// A film reel turning while a video plays.
+engine::PictureRef Reel() {
+    Painter p(kIcon, kIcon);
+    p.Ring(48, 48, 42, 8, kWhite);
+    for (int i = 0; i < 5; ++i) {
+        const float a = 2 * 3.14159265f * static_cast<float>(i) / 5.0f;
+        p.Circle(48 + 22 * std::cos(a), 48 + 22 * std::sin(a), 9, kWhite);
+    }
+    p.Circle(48, 48, 6, kWhite);
+    return p.Finish("reel");
 }
 
 engine::PictureRef Cross() {
@@ -197,15 +211,18 @@ engine::PictureRef Ingot() {
     return p.Finish("ingot");
 }
 
-engine::PictureRef GearIcon() {
+// A hex nut: the parts, drawn apart from the cog of the Gear.
+engine::PictureRef NutIcon() {
     Painter p(kIcon, kIcon);
-    for (int i = 0; i < 8; ++i) {
-        const float a = 3.14159265f * static_cast<float>(i) / 4.0f + 0.39f;
-        const engine::Vec2 dir{std::cos(a), std::sin(a)};
-        p.Line(engine::Vec2{48, 48} + dir * 26, engine::Vec2{48, 48} + dir * 40, 13, kWhite);
+    std::vector<engine::Vec2> hexagon;
+    for (int i = 0; i < 6; ++i) {
+        const float a = 3.14159265f / 3.0f * static_cast<float>(i);
+        hexagon.push_back({48 + 42 * std::cos(a), 48 + 42 * std::sin(a)});
     }
-    p.Ring(48, 48, 20, 14, kWhite);
-    return p.Finish("gear");
+    p.Polygon(hexagon, kWhite);
+    p.Ring(48, 48, 20, 7, Darker(kWhite, 0.35f));
+    p.Circle(48, 48, 13, Darker(kWhite, 0.6f));
+    return p.Finish("nut");
 }
 
 // A parcel tied with tape: finished goods ready to ship.
@@ -332,7 +349,8 @@ const ControlArt& Controls() {
                                 Note(false),
                                 Lightning(),
                                 Coins(),
-                                Cog(),
+                                Tune(),
+                                Reel(),
                                 Cross(),
                                 Plus(true),
                                 Plus(false),
@@ -341,7 +359,7 @@ const ControlArt& Controls() {
                                 Scales(),
                                 Splash(),
                                 Ingot(),
-                                GearIcon(),
+                                NutIcon(),
                                 CrateIcon(),
                                 MapIcon(),
                                 ArrowUp(),

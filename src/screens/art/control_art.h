@@ -17,7 +17,8 @@ struct ControlArt {
     engine::PictureRef noteOff;
     engine::PictureRef lightning;  // time booster
     engine::PictureRef coins;      // money booster
-    engine::PictureRef cog;        // settings
+    engine::PictureRef tune;       // settings
+    engine::PictureRef reel;       // a video playing
     engine::PictureRef cross;      // close
     engine::PictureRef plus;       // open a slot, zoom in
     engine::PictureRef minus;      // zoom out
@@ -26,7 +27,7 @@ struct ControlArt {
     engine::PictureRef scales;       // market tab
     engine::PictureRef splash;       // start-up screen emblem
     engine::PictureRef ingot;        // alloys tab
-    engine::PictureRef gear;         // parts tab
+    engine::PictureRef nut;          // parts tab
     engine::PictureRef crate;        // products tab
     engine::PictureRef map;          // invention map tab
     engine::PictureRef arrowUp;      // mine upgrade

@@ -239,6 +239,42 @@ void WingSymbol(Painter& p, engine::Color ink) {
     p.Line({30, 92}, {96, 74}, 4, ink);
 }
 
+// A steam locomotive from the side: boiler, chimney with its steam, cab and wheels.
+void LocomotiveSymbol(Painter& p, engine::Color ink) {
+    p.RoundedRect(30, 54, 50, 24, 10, ink);
+    p.Polygon({{38, 56}, {35, 38}, {49, 38}, {46, 56}}, ink);
+    p.Circle(48, 30, 6, ink);
+    p.Circle(60, 25, 5, ink);
+    p.RoundedRect(76, 40, 26, 38, 3, ink);
+    p.RoundedRect(24, 76, 80, 7, 3, ink);
+    p.Polygon({{26, 78}, {18, 92}, {32, 92}}, ink);
+    for (const float x : {42.0f, 64.0f}) {
+        p.Circle(x, 90, 9, ink);
+    }
+    p.Circle(89, 88, 11, ink);
+}
+
+// A wagon: a box on two spoked wheels, with its shaft.
+void WagonSymbol(Painter& p, engine::Color ink) {
+    p.Polygon({{30, 46}, {104, 46}, {98, 74}, {36, 74}}, ink);
+    p.Line({34, 62}, {18, 76}, 5, ink);
+    for (const float x : {48.0f, 88.0f}) {
+        p.Ring(x, 86, 13, 5, ink);
+        p.Line({x - 9, 86}, {x + 9, 86}, 3, ink);
+        p.Line({x, 77}, {x, 95}, 3, ink);
+    }
+}
+
+// A steamer with its screw turning at the stern.
+void ScrewSteamerSymbol(Painter& p, engine::Color ink) {
+    p.Polygon({{24, 68}, {106, 68}, {94, 88}, {34, 88}}, ink);
+    p.RoundedRect(44, 52, 40, 16, 3, ink);
+    p.RoundedRect(58, 32, 12, 22, 2, ink);
+    p.Circle(30, 96, 4, ink);
+    p.Line({30, 96}, {22, 88}, 6, ink);
+    p.Line({30, 96}, {38, 104}, 6, ink);
+}
+
 void DrawSymbol(Painter& p, DrawnSymbol symbol, engine::Color ink) {
     switch (symbol) {
         case DrawnSymbol::Screw:
@@ -247,6 +283,12 @@ void DrawSymbol(Painter& p, DrawnSymbol symbol, engine::Color ink) {
             return TransmissionSymbol(p, ink);
         case DrawnSymbol::Wing:
             return WingSymbol(p, ink);
+        case DrawnSymbol::Locomotive:
+            return LocomotiveSymbol(p, ink);
+        case DrawnSymbol::Wagon:
+            return WagonSymbol(p, ink);
+        case DrawnSymbol::ScrewSteamer:
+            return ScrewSteamerSymbol(p, ink);
         case DrawnSymbol::None:
             return;
     }

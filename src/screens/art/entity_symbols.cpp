@@ -10,7 +10,7 @@ namespace {
 const std::map<EntityType, EntitySymbol>& Symbols() {
     static const std::map<EntityType, EntitySymbol> symbols{
         // Components.
-        {EntityType::SteamEngine, {0xe570}},  // train
+        {EntityType::SteamEngine, {0, DrawnSymbol::Locomotive}},
         {EntityType::Cutter, {0xf1f8}},       // carpenter
         {EntityType::Paddle, {0xe921}},       // rowing
         {EntityType::PaddleWheel, {0xea52}},  // attractions
@@ -21,7 +21,7 @@ const std::map<EntityType, EntitySymbol>& Symbols() {
         {EntityType::Engine, {0xea56}},  // car_repair
         {EntityType::Transmission, {0, DrawnSymbol::Transmission}},
         {EntityType::WaterScrew, {0xebd5}},     // cyclone
-        {EntityType::ElectroEngine, {0xe932}},  // offline_bolt
+        {EntityType::ElectroEngine, {0xf102}},  // electrical_services
         {EntityType::Wing, {0, DrawnSymbol::Wing}},
         {EntityType::Diode, {0xe044}},             // skip_next
         {EntityType::Transistor, {0xe8c0}},        // settings_input_component
@@ -35,19 +35,19 @@ const std::map<EntityType, EntitySymbol>& Symbols() {
         {EntityType::GPS, {0xe1b3}},               // gps_fixed
         {EntityType::ObliqueSail, {0xe1c8}},       // signal_cellular_4_bar
         // Finished products.
-        {EntityType::StanokI, {0xf10b}},         // handyman
-        {EntityType::StanokII, {0xea3c}},        // construction
-        {EntityType::StanokIII, {0xe8b9}},       // settings_applications
-        {EntityType::StanokIV, {0xea59}},        // hardware
-        {EntityType::StanokV, {0xf049}},         // precision_manufacturing
-        {EntityType::Raft, {0xe50c}},            // kayaking
-        {EntityType::Boat, {0xf1cd}},            // anchor
-        {EntityType::Cart, {0xea79}},            // agriculture
-        {EntityType::ShipI, {0xe532}},           // directions_boat
-        {EntityType::ShipII, {0xeff5}},          // directions_boat_filled
+        {EntityType::StanokI, {0xf10b}},    // handyman
+        {EntityType::StanokII, {0xebbc}},   // factory
+        {EntityType::StanokIII, {0xf100}},  // home_repair_service
+        {EntityType::StanokIV, {0xea59}},   // hardware
+        {EntityType::StanokV, {0xf049}},    // precision_manufacturing
+        {EntityType::Raft, {0xe50c}},       // kayaking
+        {EntityType::Boat, {0xf1cd}},       // anchor
+        {EntityType::Cart, {0, DrawnSymbol::Wagon}},
+        {EntityType::ShipI, {0xe532}},  // directions_boat
+        {EntityType::ShipII, {0, DrawnSymbol::ScrewSteamer}},
         {EntityType::ShipIII, {0xe584}},         // houseboat
         {EntityType::CarI, {0xeff7}},            // directions_car_filled
-        {EntityType::CarII, {0xe62c}},           // time_to_leave
+        {EntityType::CarII, {0xea2d}},           // sports_motorsports
         {EntityType::CarIII, {0xeb1c}},          // electric_car
         {EntityType::Fireworks, {0xea65}},       // celebration
         {EntityType::Radio, {0xe03e}},           // radio
@@ -65,7 +65,7 @@ const std::map<EntityType, EntitySymbol>& Symbols() {
         {EntityType::Metrology, {0xe41c}},               // straighten
         {EntityType::ArchimedeLaw, {0xf084}},            // water
         {EntityType::ConservationOfMomentum, {0xe9e4}},  // speed
-        {EntityType::Electricity, {0xea0b}},             // bolt
+        {EntityType::Electricity, {0xe0f0}},             // lightbulb
         {EntityType::OhmLaw, {0xec1b}},                  // electric_meter
         {EntityType::Telegraph, {0xe8bf}},               // settings_input_antenna
         {EntityType::RadioWaves, {0xe63e}},              // wifi
