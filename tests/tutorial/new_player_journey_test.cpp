@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/game_content.h"
 #include "engine/widgets/zoom_view.h"
@@ -138,6 +140,33 @@ class NewPlayerJourney : public ::testing::Test {
         Tap(game_.sellStrip.sell);
     }
 
+    // A player who has finished the stages before `stage` with these open, as the saved game has it.
+    void StartAtStage(int stage, std::initializer_list<EntityType> open) {
+        Start();
+        UserData& record = game_.storage->GetUserData();
+        bool* finished[] = {&record.learnStage0Finished, &record.learnStage1Finished,
+                            &record.learnStage2Finished, &record.learnStage3Finished,
+                            &record.learnStage4Finished, &record.learnStage5Finished};
+        for (int k = 0; k < stage; ++k) {
+            *finished[k] = true;
+        }
+        for (EntityType type : open) {
+            Entity(type).SetOpen();
+        }
+        game_.storage->SaveStorageEntities();
+        Restart();
+    }
+    // The tip is the one on the watched tab, and names it as its caption does.
+    void ExpectTipOnTab(std::size_t watched, TabIndex tab) {
+        engine_->Step(kFrame);
+        ASSERT_TRUE(FaderShows());
+        ASSERT_EQ(game_.watched[watched], game_.tabs.buttons[tab]);
+        EXPECT_TRUE(Lifted(watched));
+        std::string caption = Object(watched).GetName();
+        caption.erase(caption.size() - std::string_view("Tab").size());
+        EXPECT_NE(Tip().find(caption), std::string::npos) << Tip();
+    }
+
     testing_support::ScratchFolder folder_;
     std::unique_ptr<engine::Engine> engine_;
     GameScene game_;
@@ -240,6 +269,51 @@ TEST_F(NewPlayerJourney, FollowsEveryTipThroughAllSixStagesAcrossRestarts) {
                                      {"learnStage5Finished", saved.learnStage5Finished}}) {
         EXPECT_TRUE(flag) << name;
     }
+}
+
+// The way back to the ores offers the next ore only once the money covers it; the tip does not turn up
+// by itself when the money comes.
+TEST_F(NewPlayerJourney, TheNextOresTipWaitsForItsPrice) {
+    StartAtStage(2, {});
+    const double price = static_cast<double>(Entity(EntityType::Iron).GetOpenPrice());
+    game_.storage->money = price - 1;
+    Tap(game_.tabs.buttons[kMarketTab]);
+    Tap(game_.watched[5]);  // the Ores tab
+    Run(1);
+    EXPECT_FALSE(FaderShows()) << "a tip for an ore the player cannot pay for: " << Tip();
+
+    game_.storage->money = price;
+    Run(1);
+    EXPECT_FALSE(FaderShows()) << "the tip came without a press on the way back: " << Tip();
+    Tap(game_.tabs.buttons[kMarketTab]);
+    Tap(game_.watched[5]);
+    engine_->Step(kFrame);
+    ASSERT_TRUE(FaderShows());
+    EXPECT_TRUE(Lifted(6));
+    FollowTip(Tip(), 6);
+    EXPECT_TRUE(Entity(EntityType::Iron).IsOpen());
+}
+
+// Buying the Lathe leads to the Products section, also when the game was closed after the Cutter;
+// nothing bought on the way to it does.
+TEST_F(NewPlayerJourney, TheProductsTipComesWithTheLatheAcrossARestartAfterTheCutter) {
+    StartAtStage(5, {EntityType::Iron, EntityType::Carbon, EntityType::Steel,
+                     EntityType::FirstLawThermodynamics, EntityType::SteamEngine, EntityType::Metrology});
+    Tap(game_.tabs.buttons[kMapTab]);
+    Grant(EntityType::Cutter);
+    BuyOnMap(EntityType::Cutter);
+    Run(1);
+    EXPECT_FALSE(FaderShows()) << "a tip before the Lathe: " << Tip();
+
+    Restart();
+    Tap(game_.tabs.buttons[kMapTab]);
+    Grant(EntityType::Gear);
+    BuyOnMap(EntityType::Gear);
+    Run(1);
+    ASSERT_FALSE(FaderShows()) << "a tip before the Lathe: " << Tip();
+    Grant(EntityType::StanokI);
+    BuyOnMap(EntityType::StanokI);
+    ExpectTipOnTab(13, kProductsTab);
 }
 
 }  // namespace

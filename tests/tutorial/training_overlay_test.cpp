@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/widgets/grid_layout.h"
 #include "engine/widgets/zoom_view.h"
 #include "tutorial/tutorial_scene.h"
 
@@ -97,6 +98,35 @@ TEST_F(OverlayTest, AnUnliftedTipHidesItselfAfterFourSecondsLeavingTheButtonOpaq
     EXPECT_FALSE(training.blink);
     EXPECT_EQ(training.RunningRoutineCount(), 0u);
     EXPECT_EQ(scene.ImageOf(1).color, (engine::Color{0.1f, 0.2f, 0.3f, 1}));
+}
+
+// A list laid out in a grid keeps its rows where they were at every lift, not only the first.
+TEST_F(OverlayTest, EveryLiftHoldsTheButtonsPlaceInAGridLaidList) {
+    auto& grid = scene.panel->AddComponent<engine::GridLayout>();
+    grid.cellSize = {80, 40};
+    grid.constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    grid.constraintCount = 1;
+    engine.Step(kStepFrame);
+    const auto neighbour = CornersOf(scene.buttons[5]->GetSceneObject());
+    const auto lifted = CornersOf(scene.buttons[4]->GetSceneObject());
+    for (int lift = 1; lift <= 3; ++lift) {
+        SCOPED_TRACE(lift);
+        ShowLifted("tip", 4, true);
+        engine.Step(kStepFrame);
+        ASSERT_TRUE(scene.IsLifted(4));
+        const engine::SceneObject& place = scene.panel->GetChild(4);
+        EXPECT_NE(&place, &scene.buttons[4]->GetSceneObject());
+        EXPECT_TRUE(place.IsActiveSelf()) << "no placeholder holds the lifted button's place";
+        EXPECT_EQ(CornersOf(place), lifted);
+        EXPECT_EQ(CornersOf(scene.buttons[5]->GetSceneObject()), neighbour);
+
+        training.ResetImageFader(scene.buttons[4]);
+        engine.Step(kStepFrame);
+        EXPECT_TRUE(scene.AllAtHome());
+        EXPECT_EQ(scene.panel->GetChildCount(), 20u) << "the placeholder stayed in the list";
+        EXPECT_EQ(CornersOf(scene.buttons[4]->GetSceneObject()), lifted);
+        EXPECT_EQ(CornersOf(scene.buttons[5]->GetSceneObject()), neighbour);
+    }
 }
 
 TEST_F(OverlayTest, AResetNamingALiftedButtonRestoresTheIconsUnderIt) {
