@@ -95,14 +95,7 @@ TEST_F(PlayerAnswersTest, AButtonThatCannotBePressedNowLooksItAndATapSaysWhy) {
 }
 
 TEST_F(PlayerAnswersTest, TheMapsZoomButtonsAreOnlyUsableWhileTheirStepChangesTheMap) {
-    Start();
-    FinishTutorial();
-    for (EntityType ore : {EntityType::Iron, EntityType::Carbon}) {
-        Entity(ore).SetOpen();
-    }
-    Run(3);
-    ASSERT_TRUE(Tap(game_.tabs.buttons[kMapTab]));
-    Run(1);
+    ASSERT_TRUE(StartOnTheMap());
     engine::Button& zoomIn = *game_.map.zoomIn;
     ASSERT_TRUE(Tap(&zoomIn));  // at full size
     EXPECT_TRUE(Blocked());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "boosters/global_timer.h"
 #include "content/game_content.h"
@@ -79,6 +80,12 @@ class GameSceneTest : public ::testing::Test {
     bool FaderShows() const { return game_.tutorial.fader->IsActiveSelf(); }
     const std::string& Tip() const { return game_.tutorial.tip->text; }
     const std::string& Header() const { return game_.topBar.header->text; }
+    // The newest line of the message monitor.
+    std::string MonitorLine() const {
+        const std::string& text = game_.monitor->text->text;
+        const std::size_t newline = text.rfind('\n');
+        return newline == std::string::npos ? text : text.substr(newline + 1);
+    }
 
     void FinishTutorial() {
         UserData& record = Store().GetUserData();
@@ -92,6 +99,19 @@ class GameSceneTest : public ::testing::Test {
             Entity(type).SetOpen();
             Entity(type).SetCurrentCount(100);
         }
+    }
+    // A started game past the tutorial with the ores before Steel open, its map shown and the tab's own
+    // click faded.
+    ::testing::AssertionResult StartOnTheMap() {
+        Start();
+        FinishTutorial();
+        for (EntityType ore : {EntityType::Iron, EntityType::Carbon}) {
+            Entity(ore).SetOpen();
+        }
+        Run(3);
+        ::testing::AssertionResult tapped = Tap(game_.tabs.buttons[kMapTab]);
+        Run(1);
+        return tapped;
     }
     const engine::SceneObject& FirstFurnace() const { return *game_.sections[0].manager->factoryList[0]; }
 
