@@ -278,7 +278,7 @@ TEST_F(NewPlayerJourney, TheNextOresTipWaitsForItsPrice) {
     const double price = static_cast<double>(Entity(EntityType::Iron).GetOpenPrice());
     game_.storage->money = price - 1;
     Tap(game_.tabs.buttons[kMarketTab]);
-    Tap(game_.watched[5]);  // the Ores tab
+    Tap(game_.watched[Position(WatchedButton::OresTab)]);
     Run(1);
     EXPECT_FALSE(FaderShows()) << "a tip for an ore the player cannot pay for: " << Tip();
 
@@ -286,11 +286,11 @@ TEST_F(NewPlayerJourney, TheNextOresTipWaitsForItsPrice) {
     Run(1);
     EXPECT_FALSE(FaderShows()) << "the tip came without a press on the way back: " << Tip();
     Tap(game_.tabs.buttons[kMarketTab]);
-    Tap(game_.watched[5]);
+    Tap(game_.watched[Position(WatchedButton::OresTab)]);
     engine_->Step(kFrame);
     ASSERT_TRUE(FaderShows());
-    EXPECT_TRUE(Lifted(6));
-    FollowTip(Tip(), 6);
+    EXPECT_TRUE(Lifted(Position(WatchedButton::OpenIron)));
+    FollowTip(Tip(), Position(WatchedButton::OpenIron));
     EXPECT_TRUE(Entity(EntityType::Iron).IsOpen());
 }
 
@@ -313,7 +313,7 @@ TEST_F(NewPlayerJourney, TheProductsTipComesWithTheLatheAcrossARestartAfterTheCu
     ASSERT_FALSE(FaderShows()) << "a tip before the Lathe: " << Tip();
     Grant(EntityType::StanokI);
     BuyOnMap(EntityType::StanokI);
-    ExpectTipOnTab(13, kProductsTab);
+    ExpectTipOnTab(Position(WatchedButton::ProductsTab), kProductsTab);
 }
 
 }  // namespace
