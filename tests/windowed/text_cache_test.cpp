@@ -57,6 +57,33 @@ TEST_F(TextCacheTest, FitsTextToItsBoxByShrinkingOrByLeavingOutTheOldestLines) {
     EXPECT_EQ(log.width, newest.width);
 }
 
+// The fit is found by measuring and only the fit is rendered, so the measure must be the render's size:
+// a box exactly the render's size keeps the text's size, a pixel less shrinks it.
+TEST_F(TextCacheTest, MeasuresTextAsItIsRendered) {
+    ASSERT_TRUE(cache.HasFont());
+    const struct Case {
+        const char* text;
+        int wrapWidth;
+        bool bold;
+    } cases[] = {
+        {"Sell", 0, false},
+        {"Open assembly line 2", 150, true},
+        {"the Steel has been produced\nthe Gear has been produced", 160, false},
+        {"one\n\nthree", 0, false},
+        {"Caf\xC3\xA9 cr\xC3\xA8me br\xC3\xBB" "l\xC3\xA9" "e", 90, true},
+    };
+    for (const Case& c : cases) {
+        const auto free = cache.Get(c.text, 24, c.bold, Align::Left, {c.wrapWidth});
+        const int width = c.wrapWidth > 0 ? c.wrapWidth : free.width;
+        ASSERT_LE(free.width, width) << c.text << ": its words must fit the width";
+        const auto exact = cache.Get(c.text, 24, c.bold, Align::Left, {width, free.height});
+        EXPECT_EQ(exact.height, free.height) << c.text;
+        EXPECT_EQ(exact.width, free.width) << c.text;
+        const auto tighter = cache.Get(c.text, 24, c.bold, Align::Left, {width, free.height - 1});
+        EXPECT_LT(tighter.height, free.height) << c.text;
+    }
+}
+
 TEST_F(TextCacheTest, FreesWhatIsNoLongerShown) {
     cache.Get("kept", 20, false, Align::Center, {0});
     cache.Get("dropped", 20, false, Align::Center, {0});

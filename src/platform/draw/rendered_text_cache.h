@@ -51,11 +51,12 @@ class RenderedTextCache {
     RenderedTextCache& operator=(const RenderedTextCache&) = delete;
 
     // The render of this look, fitted to its box (text_fit.h) the first time it is asked for, where
-    // render(key, shownText, pixelSize) renders the key's look of that text at that size; empty text and
-    // sizes below a pixel give an empty Rendered.
-    template <class Render>
+    // measure(key, shownText, pixelSize) gives the TextSize and render(key, shownText, pixelSize) the
+    // render of the key's look of that text at that size; empty text and sizes below a pixel give an
+    // empty Rendered.
+    template <class Measure, class Render>
     Rendered Get(const std::string& text, int pixelSize, bool bold, TextLabel::Align align,
-                 const TextBox& box, Render&& render) {
+                 const TextBox& box, Measure&& measure, Render&& render) {
         if (text.empty() || pixelSize <= 0) {
             return {};
         }
@@ -67,7 +68,8 @@ class RenderedTextCache {
             ++renderCount_;
             Rendered rendered = RenderFitted(
                 key.text, key.pixelSize, key.Box(),
-                [&](const std::string& shown, int size) { return render(key, shown, size); }, release_);
+                [&](const std::string& shown, int size) { return measure(key, shown, size); },
+                [&](const std::string& shown, int size) { return render(key, shown, size); });
             found = entries_.emplace(std::move(key), Entry{rendered, frame_}).first;
         }
         found->second.lastUsed = frame_;

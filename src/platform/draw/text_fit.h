@@ -1,9 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <optional>
+#include <cstddef>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "engine/widgets/graphic.h"
@@ -17,97 +17,78 @@ struct TextBox {
     TextLabel::Overflow overflow = TextLabel::Overflow::Shrink;
 };
 
+// What a text takes, wrapped to its box's width, in pixels.
+struct TextSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The bytes of the most text a box can show at half the size: lines are at least that size tall and
+// glyphs at least a fifth of it wide (four bytes a glyph at most). Text beyond it could never be seen,
+// so it is not measured or rendered: a name of fifty thousand letters costs what a box of text does.
+std::size_t MostVisibleBytes(int pixelSize, const TextBox& box);
+
+// The part of the text that can be seen: its start, or for a log its end, cut at a whole character.
+std::string_view VisiblePart(const std::string& text, int pixelSize, const TextBox& box);
+
+// The longest words of a text (by their letters), which are the ones a narrow box could break.
+std::vector<std::string> LongestWords(const std::string& text, std::size_t count);
+
+// The word's first character, whole.
+std::string FirstLetter(const std::string& word);
+
 // Renders text so that it fits its box: a log leaves out its oldest lines (the newest are the ones worth
 // reading), anything else is drawn at the largest size that fits, between half its size and its size
-// (the smallest when none does). `render(text, pixelSize)` gives a render with width and height, and
-// `release` frees one that is not kept. RenderedTextCache calls this once per new key, so the backends
-// only render.
-// The longest words of a text (by their letters), which are the ones a narrow box could break.
-inline std::vector<std::string> LongestWords(const std::string& text, std::size_t count) {
-    std::vector<std::string> words;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t start = text.find_first_not_of(" \n", at);
-        if (start == std::string::npos) {
-            break;
-        }
-        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        words.push_back(text.substr(start, end - start));
-        at = end;
+// (the smallest when none does) and breaking no word inside ("Microelectronic" over "s"). The fit is found by
+// measuring alone, `measure(text, pixelSize)` giving a TextSize, and the text is rendered once, by
+// `render(text, pixelSize)`. RenderedTextCache calls this once per new key, so the backends only measure and
+// render.
+template <class Measure, class Render>
+auto RenderFitted(const std::string& text, int pixelSize, const TextBox& box, Measure&& measure,
+                  Render&& render) {
+    if (box.maxHeight <= 0) {
+        return render(text, pixelSize);
     }
-    std::stable_sort(words.begin(), words.end(),
-                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-    words.resize(std::min(words.size(), count));
-    return words;
-}
-
-template <class Render, class Release>
-auto RenderFitted(const std::string& text, int pixelSize, const TextBox& box, Render&& render,
-                  Release&& release) {
-    const auto fits = [&](const auto& rendered) {
-        return box.maxHeight <= 0 ||
-               (rendered.height <= box.maxHeight && (box.wrapWidth <= 0 || rendered.width <= box.wrapWidth));
+    const auto fits = [&](const std::string& shown, int size) {
+        const TextSize taken = measure(shown, size);
+        return taken.height <= box.maxHeight && (box.wrapWidth <= 0 || taken.width <= box.wrapWidth);
     };
-    // Wrapping breaks a word wider than the box inside it ("Microelectronic" over "s"): a size at which
-    // one of the longest words alone takes more than the one line of its first letter is too big.
-    const std::vector<std::string> longest =
-        box.wrapWidth > 0 && box.maxHeight > 0 ? LongestWords(text, 2) : std::vector<std::string>{};
-    const auto wordsWhole = [&](const auto& rendered, int size) {
-        // A broken word fills its line to within a letter of the edge; text that stops short of it
-        // broke none, which spares most labels the trial renders.
-        if (rendered.width + size <= box.wrapWidth) {
-            return true;
-        }
-        for (const std::string& word : longest) {
-            auto whole = render(word, size);
-            std::size_t letterBytes = 1;  // the whole first code point of UTF-8
-            while (letterBytes < word.size() &&
-                   (static_cast<unsigned char>(word[letterBytes]) & 0xC0) == 0x80) {
-                ++letterBytes;
-            }
-            auto letter = render(word.substr(0, letterBytes), size);
-            const bool broken = whole.height > letter.height;
-            release(whole);
-            release(letter);
-            if (broken) {
-                return false;
-            }
-        }
-        return true;
-    };
-    auto rendered = render(text, pixelSize);
+    const std::string visible(VisiblePart(text, pixelSize, box));
     if (box.overflow == TextLabel::Overflow::DropOldestLines) {
-        std::string shown = text;
-        for (std::size_t cut = shown.find('\n'); !fits(rendered) && cut != std::string::npos;
-             cut = shown.find('\n')) {
-            shown.erase(0, cut + 1);
-            release(rendered);
-            rendered = render(shown, pixelSize);
+        // The newest line always shows; older ones join it while they fit.
+        std::size_t start = visible.rfind('\n');
+        start = start == std::string::npos ? 0 : start + 1;
+        while (start > 0) {
+            const std::size_t older = start >= 2 ? visible.rfind('\n', start - 2) : std::string::npos;
+            const std::size_t tried = older == std::string::npos ? 0 : older + 1;
+            if (!fits(visible.substr(tried), pixelSize)) {
+                break;
+            }
+            start = tried;
         }
-        return rendered;
+        return render(visible.substr(start), pixelSize);
     }
-    if (fits(rendered) && wordsWhole(rendered, pixelSize)) {
-        return rendered;
+    // Wrapping breaks a word wider than the box inside it: a size at which one of the longest words
+    // alone takes more than the one line of its first letter, or more than the width, is too big.
+    const std::vector<std::string> longest =
+        box.wrapWidth > 0 ? LongestWords(visible, 2) : std::vector<std::string>{};
+    const auto wordsWhole = [&](int size) {
+        return std::all_of(longest.begin(), longest.end(), [&](const std::string& word) {
+            const TextSize whole = measure(word, size);
+            return whole.width <= box.wrapWidth && whole.height <= measure(FirstLetter(word), size).height;
+        });
+    };
+    const auto fitsWhole = [&](int size) { return fits(visible, size) && wordsWhole(size); };
+    if (fitsWhole(pixelSize)) {
+        return render(visible, pixelSize);
     }
-    release(rendered);
     int fitting = std::max(1, pixelSize / 2);
     int tooBig = pixelSize;
-    std::optional<decltype(rendered)> best;  // the trial at `fitting`, once one fits
     while (tooBig - fitting > 1) {
         const int middle = (fitting + tooBig) / 2;
-        auto trial = render(text, middle);
-        if (!fits(trial) || !wordsWhole(trial, middle)) {
-            tooBig = middle;
-            release(trial);
-            continue;
-        }
-        fitting = middle;
-        if (best) {
-            release(*best);
-        }
-        best = trial;
+        (fitsWhole(middle) ? fitting : tooBig) = middle;
     }
-    // The smallest size is never tried, so when nothing fits it is rendered here.
-    return best ? *best : render(text, fitting);
+    return render(visible, fitting);
 }
 
 }  // namespace engine

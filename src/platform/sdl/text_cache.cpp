@@ -1,6 +1,8 @@
 #include "platform/sdl/text_cache.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/files/shipped_files.h"
 #include "engine/log.h"
@@ -32,6 +34,72 @@ int WrappedAlign(TextLabel::Align align) {
             return TTF_WRAPPED_ALIGN_RIGHT;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80u;
+}
+
+// Appends a line, a word wider than the width cut into lines of as many characters as fit.
+void AppendLine(TTF_Font* font, std::string_view line, int wrapWidth, std::string& broken) {
+    int width = 0;
+    while (line.find(' ') == std::string_view::npos &&
+           TTF_SizeUTF8(font, std::string(line).c_str(), &width, nullptr) == 0 && width > wrapWidth) {
+        int extent = 0;
+        int characters = 0;
+        if (TTF_MeasureUTF8(font, std::string(line).c_str(), wrapWidth, &extent, &characters) != 0) {
+            break;
+        }
+        std::size_t cut = 0;
+        for (int i = 0; i < std::max(1, characters) && cut < line.size(); ++i) {
+            do {
+                ++cut;
+            } while (cut < line.size() && IsContinuationByte(line[cut]));
+        }
+        if (cut >= line.size()) {
+            break;
+        }
+        broken += line.substr(0, cut);
+        broken += '\n';
+        line.remove_prefix(cut);
+    }
+    broken += line;
+}
+
+// Lines broken at the spaces where the next word would pass the width, a word wider than the width cut
+// where it must. Measured and rendered alike, so the fit found by measuring is the one rendered.
+std::string BreakLines(TTF_Font* font, std::string_view text, int wrapWidth) {
+    if (wrapWidth <= 0) {
+        return std::string(text);
+    }
+    std::string broken;
+    std::string line;
+    bool lineEmpty = true;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        std::string tried = lineEmpty ? std::string(word) : line + ' ' + std::string(word);
+        int width = 0;
+        if (!lineEmpty && (TTF_SizeUTF8(font, tried.c_str(), &width, nullptr) != 0 || width > wrapWidth)) {
+            AppendLine(font, line, wrapWidth, broken);
+            broken += '\n';
+            line = std::string(word);
+        } else {
+            line = std::move(tried);
+        }
+        lineEmpty = false;
+        if (end == text.size() || text[end] == '\n') {
+            AppendLine(font, line, wrapWidth, broken);
+            if (end == text.size()) {
+                return broken;
+            }
+            broken += '\n';
+            line.clear();
+            lineEmpty = true;
+        }
+        start = end + 1;
+    }
 }
 
 }  // namespace
@@ -87,18 +155,51 @@ TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, bool 
     if (regular_ == nullptr) {
         return {};
     }
-    return cache_.Get(text, pixelSize, bold, align, box,
-                      [this](const TextKey& k, const std::string& s, int p) { return RenderAt(k, s, p); });
+    return cache_.Get(
+        text, pixelSize, bold, align, box,
+        [this](const TextKey& k, const std::string& s, int p) { return MeasureAt(k, s, p); },
+        [this](const TextKey& k, const std::string& s, int p) { return RenderAt(k, s, p); });
+}
+
+TTF_Font* TextCache::FontAt(const TextKey& key, int pixelSize) {
+    TTF_Font* font = key.bold && bold_ != nullptr ? bold_ : regular_;
+    return TTF_SetFontSize(font, pixelSize) == 0 ? font : nullptr;
+}
+
+TextSize TextCache::MeasureAt(const TextKey& key, const std::string& text, int pixelSize) {
+    TTF_Font* font = FontAt(key, pixelSize);
+    if (font == nullptr) {
+        return {};
+    }
+    // As SDL_ttf lays out lines broken only at newlines: the widest line, and a line skip for each line
+    // after the first.
+    const std::string broken = BreakLines(font, text, key.wrapWidth);
+    TextSize size;
+    int lines = 0;
+    std::size_t start = 0;
+    while (start <= broken.size()) {
+        const std::size_t end = std::min(broken.find('\n', start), broken.size());
+        const std::string line = broken.substr(start, end - start);
+        int width = 0;
+        if (TTF_SizeUTF8(font, line.c_str(), &width, nullptr) == 0) {
+            size.width = std::max(size.width, width);
+        }
+        ++lines;
+        start = end + 1;
+    }
+    size.height =
+        std::max(TTF_FontHeight(font), TTF_FontLineSkip(font)) + (lines - 1) * TTF_FontLineSkip(font);
+    return size;
 }
 
 TextCache::Rendered TextCache::RenderAt(const TextKey& key, const std::string& text, int pixelSize) {
-    TTF_Font* font = key.bold && bold_ != nullptr ? bold_ : regular_;
-    if (TTF_SetFontSize(font, pixelSize) != 0) {
+    TTF_Font* font = FontAt(key, pixelSize);
+    if (font == nullptr) {
         return {};
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, key.wrapWidth);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, BreakLines(font, text, key.wrapWidth).c_str(),
+                                                          SDL_Color{255, 255, 255, 255}, 0);
     if (surface == nullptr) {
         return {};  // an entry without a texture still spares the next frame the attempt
     }

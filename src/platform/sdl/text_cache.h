@@ -48,6 +48,10 @@ class TextCache {
     std::size_t EntryCount() const { return cache_.EntryCount(); }
 
   private:
+    // The key's font at this size, or null when SDL_ttf cannot set it.
+    TTF_Font* FontAt(const TextKey& key, int pixelSize);
+    // What the key's look of this text at this size takes, wrapped, without rendering it.
+    TextSize MeasureAt(const TextKey& key, const std::string& text, int pixelSize);
     // The key's look with this text at this size, wrapped; no texture when SDL_ttf fails.
     Rendered RenderAt(const TextKey& key, const std::string& text, int pixelSize);
 

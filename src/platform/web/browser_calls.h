@@ -13,6 +13,7 @@ void industry_gl_free(int texture);
 void industry_gl_draw(int texture, const float* vertices, int vertexCount, const int* indices, int indexCount,
                       int r, int g, int b, int a);
 int industry_text(const char* text, int pixelSize, int bold, int align, int wrapWidth, int* size);
+void industry_text_size(const char* text, int pixelSize, int bold, int wrapWidth, int* size);
 void industry_canvas_size(int* size);
 
 int industry_audio_ready();

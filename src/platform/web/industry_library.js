@@ -137,39 +137,65 @@ mergeInto(LibraryManager.library, {
         gl.drawElements(gl.TRIANGLES, indexCount, gl.UNSIGNED_SHORT, 0);
     },
 
+    // Text broken into lines at the spaces where the next word would pass the width (a word wider
+    // than it has a line of its own), with each line's width; measured and rendered alike.
+    $IndustryText: {
+        layout: function(context, text, pixelSize, bold, wrapWidth) {
+            const font = (bold ? 'bold ' : '') + pixelSize + 'px "DejaVu Sans", sans-serif';
+            context.font = font;
+            const lines = [];
+            for (const paragraph of text.split('\n')) {
+                let line = '';
+                for (const word of paragraph.split(' ')) {
+                    const tried = line === '' ? word : line + ' ' + word;
+                    if (wrapWidth > 0 && line !== '' && context.measureText(tried).width > wrapWidth) {
+                        lines.push(line);
+                        line = word;
+                    } else {
+                        line = tried;
+                    }
+                }
+                lines.push(line);
+            }
+            const widths = lines.map(function(line) { return Math.ceil(context.measureText(line).width); });
+            const lineHeight = Math.ceil(pixelSize * 1.17);
+            return {
+                font: font,
+                lines: lines,
+                widths: widths,
+                lineHeight: lineHeight,
+                width: Math.max(1, Math.max.apply(null, widths)),
+                height: lineHeight * lines.length,
+            };
+        },
+    },
+
+    // Writes the width and height in pixels that industry_text would render the text at to size[0],
+    // size[1], without rendering it.
+    industry_text_size__deps: ['$IndustryGl', '$IndustryText'],
+    industry_text_size: function(textPointer, pixelSize, bold, wrapWidth, size) {
+        const layout = IndustryText.layout(IndustryGl.textContext, UTF8ToString(textPointer), pixelSize, bold,
+                                           wrapWidth);
+        HEAP32[size >> 2] = layout.width;
+        HEAP32[(size >> 2) + 1] = layout.height;
+    },
+
     // Renders white text into a texture; writes its width and height in pixels to size[0], size[1].
-    industry_text__deps: ['$IndustryGl'],
+    industry_text__deps: ['$IndustryGl', '$IndustryText'],
     industry_text: function(textPointer, pixelSize, bold, align, wrapWidth, size) {
         const context = IndustryGl.textContext;
-        const font = (bold ? 'bold ' : '') + pixelSize + 'px "DejaVu Sans", sans-serif';
-        context.font = font;
-        const lines = [];
-        for (const paragraph of UTF8ToString(textPointer).split('\n')) {
-            let line = '';
-            for (const word of paragraph.split(' ')) {
-                const tried = line === '' ? word : line + ' ' + word;
-                if (wrapWidth > 0 && line !== '' && context.measureText(tried).width > wrapWidth) {
-                    lines.push(line);
-                    line = word;
-                } else {
-                    line = tried;
-                }
-            }
-            lines.push(line);
-        }
-        const widths = lines.map(function(line) { return Math.ceil(context.measureText(line).width); });
-        const lineHeight = Math.ceil(pixelSize * 1.17);
-        const width = Math.max(1, Math.max.apply(null, widths));
-        const height = lineHeight * lines.length;
+        const layout = IndustryText.layout(context, UTF8ToString(textPointer), pixelSize, bold, wrapWidth);
+        const width = layout.width;
+        const height = layout.height;
         const canvas = IndustryGl.textCanvas;
         canvas.width = width;
         canvas.height = height;
-        context.font = font;  // a resized canvas forgets its state
+        context.font = layout.font;  // a resized canvas forgets its state
         context.fillStyle = '#fff';
         context.textBaseline = 'middle';
-        lines.forEach(function(line, i) {
-            const x = align === 0 ? 0 : align === 2 ? width - widths[i] : (width - widths[i]) / 2;
-            context.fillText(line, x, lineHeight * (i + 0.5));
+        layout.lines.forEach(function(line, i) {
+            const x = align === 0 ? 0 : align === 2 ? width - layout.widths[i] : (width - layout.widths[i]) / 2;
+            context.fillText(line, x, layout.lineHeight * (i + 0.5));
         });
         HEAP32[size >> 2] = width;
         HEAP32[(size >> 2) + 1] = height;

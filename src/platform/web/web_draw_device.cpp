@@ -51,7 +51,13 @@ void WebDrawDevice::DrawTriangles(TextureId texture, std::span<const DrawVertex>
 RenderedText WebDrawDevice::Text(const std::string& text, int pixelSize, bool bold, TextLabel::Align align,
                                  const TextBox& box) {
     return text_.Get(
-        text, pixelSize, bold, align, box, [](const TextKey& key, const std::string& shown, int size) {
+        text, pixelSize, bold, align, box,
+        [](const TextKey& key, const std::string& shown, int size) {
+            int measured[2] = {0, 0};
+            industry_text_size(shown.c_str(), size, key.bold ? 1 : 0, key.wrapWidth, measured);
+            return TextSize{measured[0], measured[1]};
+        },
+        [](const TextKey& key, const std::string& shown, int size) {
             int measured[2] = {0, 0};
             const int texture = industry_text(shown.c_str(), size, key.bold ? 1 : 0,
                                               static_cast<int>(key.align), key.wrapWidth, measured);
