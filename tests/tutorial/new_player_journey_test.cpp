@@ -316,5 +316,43 @@ TEST_F(NewPlayerJourney, TheProductsTipComesWithTheLatheAcrossARestartAfterTheCu
     ExpectTipOnTab(Position(WatchedButton::ProductsTab), kProductsTab);
 }
 
+// The Steel row is lifted after four other lifts of the same run, and its place in its list is still
+// held: the list's other rows, heading and Back button stay where they were, none moves under it.
+TEST_F(NewPlayerJourney, ARowLiftedLateInARunStillHoldsItsPlaceInItsList) {
+    StartAtStage(3, {EntityType::Iron, EntityType::Carbon});
+    Run(4);
+    Grant(EntityType::Steel);
+    SellCopper();
+    for (WatchedButton next : {WatchedButton::MapTab, WatchedButton::SteelNode, WatchedButton::AlloysTab,
+                               WatchedButton::AlloySlot}) {
+        FollowTip(Tip(), Position(next));
+    }
+    const std::size_t row = Position(WatchedButton::SteelRow);
+    engine_->Step(kFrame);
+    ASSERT_TRUE(FaderShows());
+    ASSERT_TRUE(Lifted(row));
+    const auto lifted = Object(row).GetRectTransform()->GetWorldCorners();
+    const engine::SceneObject& list = *game_.tutorial.training->parents[row];
+    int held = 0;
+    int others = 0;
+    for (std::size_t k = 0; k < list.GetChildCount(); ++k) {
+        const engine::SceneObject& child = list.GetChild(k);
+        if (!child.IsActiveSelf() || child.GetRectTransform() == nullptr) {
+            continue;
+        }
+        const auto corners = child.GetRectTransform()->GetWorldCorners();
+        if (corners == lifted) {
+            ++held;
+            continue;
+        }
+        ++others;
+        const bool overlaps = corners[0].x < lifted[2].x && lifted[0].x < corners[2].x &&
+                              corners[0].y < lifted[2].y && lifted[0].y < corners[2].y;
+        EXPECT_FALSE(overlaps) << child.GetName() << " moved into the lifted row's place";
+    }
+    EXPECT_EQ(held, 1) << "nothing holds the lifted row's place";
+    EXPECT_GT(others, 0) << "the list has nothing beside the row to move";
+}
+
 }  // namespace
 }  // namespace game
