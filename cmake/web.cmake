@@ -11,7 +11,7 @@ set(WEB_LINK_OPTIONS
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
-    -sEXPORTED_FUNCTIONS=_main,_industry_pointer,_industry_visibility,_industry_page_closed
+    -sEXPORTED_FUNCTIONS=_main,_industry_pointer,_industry_visibility,_industry_page_closed,_industry_drawing_context
     -sEXPORTED_RUNTIME_METHODS=FS)
 
 add_executable(industry_web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp)

@@ -1,5 +1,6 @@
 // Plays the browser build in headless Chromium as a phone: a 390×844 screen at three device pixels a
-// point, touch only. By taps and a drag it plays the tutorial's first stages, reloads and finds the
+// point, touch only. It loses the WebGL context and gets it back; by taps and a drag it plays the
+// tutorial's first stages, reloads and finds the
 // money and the tutorial's flags back, leaves the page hidden and finds the time away credited, closes
 // the page and finds the quit saved, goes offline once the service worker is in and starts again, and
 // checks its screenshots. The save is read out of IndexedDB and checked by the desktop save_inspector.
@@ -93,6 +94,53 @@ async function checkScreenshot(page, name) {
     return image;
 }
 
+// Loses (or restores) the canvas's WebGL context as a phone short of memory would.
+async function loseContext(page, lose) {
+    return page.evaluate((lose) => {
+        // Kept from before the loss: a lost context offers no extensions.
+        if (lose) {
+            const canvas = document.getElementById('canvas');
+            const gl = canvas.getContext('webgl2') || canvas.getContext('webgl');
+            window.loseContextExtension = gl && gl.getExtension('WEBGL_lose_context');
+        }
+        const extension = window.loseContextExtension;
+        if (!extension) {
+            return false;
+        }
+        lose ? extension.loseContext() : extension.restoreContext();
+        return true;
+    }, lose);
+}
+
+// The share of sampled pixels that are not black.
+function litShare(image) {
+    let lit = 0;
+    let all = 0;
+    for (let y = 0; y < image.height; y += 16) {
+        for (let x = 0; x < image.width; x += 16) {
+            const [r, g, b] = image.pixel(x, y);
+            lit += r + g + b > 30 ? 1 : 0;
+            ++all;
+        }
+    }
+    return lit / all;
+}
+
+// The share of sampled pixels two pictures of the same size have alike.
+function sameShare(a, b) {
+    let same = 0;
+    let all = 0;
+    for (let y = 0; y < a.height; y += 16) {
+        for (let x = 0; x < a.width; x += 16) {
+            const p = a.pixel(x, y);
+            const q = b.pixel(x, y);
+            same += Math.abs(p[0] - q[0]) + Math.abs(p[1] - q[1]) + Math.abs(p[2] - q[2]) < 48 ? 1 : 0;
+            ++all;
+        }
+    }
+    return same / all;
+}
+
 function hasGreen(image) {
     for (let y = 0; y < image.height; y += 8) {
         for (let x = 0; x < image.width; x += 8) {
@@ -122,6 +170,24 @@ try {
     await waitForGameTime(page, 3);                        // the splash takes no taps for its first 2.5 s
     const firstLook = await checkScreenshot(page, 'tutorial_tip');
     check(hasGreen(firstLook), 'tutorial_tip: the upgrade button is green, as the player can afford it');
+
+    // The browser takes the drawing context away: the screen goes black and a tap on the upgrade buys
+    // nothing; given back, the same screen is drawn again and play goes on.
+    await waitForGameTime(page, 5);                        // the tip and its fader are up
+    const beforeLoss = decodePng(await page.screenshot({type: 'png'}));
+    check(await loseContext(page, true), 'the page\'s WebGL context can be lost');
+    await page.waitForFunction(() => window.industry.contextLost);
+    await tap(page, 890, 1519);                            // where the upgrade is, unseen
+    await sleep(500);
+    const unseen = await inspectedSave(page);
+    check(unseen !== null && (unseen.entities.Copper?.times ?? 0) === 0 && !unseen.learnStage0Finished, 'a tap while the context is lost buys nothing');
+    check(litShare(decodePng(await page.screenshot({type: 'png'}))) < 0.01, 'the lost context leaves the screen black');
+    await loseContext(page, false);
+    await page.waitForFunction(() => !window.industry.contextLost);
+    await waitForGameTime(page, await page.evaluate(() => window.industry.gameTime) + 0.5);
+    const restored = await checkScreenshot(page, 'context_restored');
+    check(sameShare(beforeLoss, restored) > 0.9,
+          `the restored context draws the screen as it was (${(100 * sameShare(beforeLoss, restored)).toFixed(1)} % alike)`);
     await tap(page, 890, 1519);                            // upgrade Copper
     check(await page.evaluate(() => Module.audioContext !== null && Module.audioContext.state === 'running'),
           'the first touch starts the page\'s audio');

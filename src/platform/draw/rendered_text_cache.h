@@ -96,6 +96,9 @@ class RenderedTextCache {
         FreeWhere([&](const Entry& entry) { return entry.lastUsed < keepFrom; });
     }
 
+    // The renders are gone with their device: dropped unreleased, made again when next asked for.
+    void Forget() { entries_.clear(); }
+
     std::size_t RenderCount() const { return renderCount_; }
     std::size_t EntryCount() const { return entries_.size(); }
 

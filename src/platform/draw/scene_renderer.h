@@ -40,6 +40,9 @@ class SceneRenderer {
     void Draw(const Scene& scene, const Viewport& viewport);
 
     std::size_t PictureTextureCount() const;
+    // The device lost every texture (a browser's lost WebGL context): they are dropped without being
+    // freed, and the next frame makes them again from the scene's pictures.
+    void ForgetTextures() { pictures_.clear(); }
 
   private:
     struct PictureTextures {

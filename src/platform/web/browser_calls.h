@@ -6,6 +6,8 @@
 
 extern "C" {
 int industry_gl_open();
+// Makes the program, buffers and white picture again on a context given back; 0 when it cannot.
+int industry_gl_restore();
 void industry_gl_clear();
 void industry_gl_clip(int x, int y, int width, int height);
 int industry_gl_texture(const std::uint8_t* rgba, int width, int height);

@@ -36,14 +36,11 @@ mergeInto(LibraryManager.library, {
         },
     },
 
-    industry_gl_open__deps: ['$IndustryGl'],
-    industry_gl_open: function() {
-        const canvas = Module['canvas'];
-        const options = {alpha: false, antialias: false, premultipliedAlpha: false, depth: false, stencil: false};
-        const gl = canvas.getContext('webgl2', options) || canvas.getContext('webgl', options);
-        if (!gl) {
-            return 0;
-        }
+    // Compiles the program and makes the buffers and the white picture on the page's context: at the
+    // start and again when the browser gives back a context it took away.
+    $IndustryGlPrepare__deps: ['$IndustryGl'],
+    $IndustryGlPrepare: function() {
+        const gl = IndustryGl.gl;
         const compile = function(type, source) {
             const shader = gl.createShader(type);
             gl.shaderSource(shader, source);
@@ -62,10 +59,12 @@ mergeInto(LibraryManager.library, {
         gl.bindAttribLocation(program, 1, 'uv');
         gl.linkProgram(program);
         if (!gl.getProgramParameter(program, gl.LINK_STATUS)) {
-            return 0;
+            return false;
         }
         gl.useProgram(program);
-        IndustryGl.gl = gl;
+        // The pictures of a lost context are gone; the game uploads them again.
+        IndustryGl.textures = [null];
+        IndustryGl.freeIds = [];
         IndustryGl.colorUniform = gl.getUniformLocation(program, 'color');
         IndustryGl.screenUniform = gl.getUniformLocation(program, 'screen');
         IndustryGl.vertexBuffer = gl.createBuffer();
@@ -80,9 +79,29 @@ mergeInto(LibraryManager.library, {
         IndustryGl.white = IndustryGl.upload(null, 1, 1, new Uint8Array([255, 255, 255, 255]));
         gl.enable(gl.BLEND);
         gl.blendFuncSeparate(gl.SRC_ALPHA, gl.ONE_MINUS_SRC_ALPHA, gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+        return true;
+    },
+
+    industry_gl_open__deps: ['$IndustryGl', '$IndustryGlPrepare'],
+    industry_gl_open: function() {
+        const canvas = Module['canvas'];
+        const options = {alpha: false, antialias: false, premultipliedAlpha: false, depth: false, stencil: false};
+        const gl = canvas.getContext('webgl2', options) || canvas.getContext('webgl', options);
+        if (!gl) {
+            return 0;
+        }
+        IndustryGl.gl = gl;
+        if (!IndustryGlPrepare()) {
+            return 0;
+        }
         IndustryGl.textCanvas = document.createElement('canvas');
         IndustryGl.textContext = IndustryGl.textCanvas.getContext('2d', {willReadFrequently: false});
         return 1;
+    },
+
+    industry_gl_restore__deps: ['$IndustryGlPrepare'],
+    industry_gl_restore: function() {
+        return IndustryGlPrepare() ? 1 : 0;
     },
 
     industry_gl_clear__deps: ['$IndustryGl'],

@@ -35,7 +35,7 @@ class BrowserGame {
     }
 
     void Pointer(int kind, int pointer, bool mouse, Vec2 pixel) {
-        if (!running_ || background_) {
+        if (!running_ || background_ || contextLost_) {
             return;
         }
         const Vec2 position = viewport_.ToDesign(pixel);
@@ -70,6 +70,23 @@ class BrowserGame {
         lastFrame_ = 0;
     }
 
+    // While the browser has taken the drawing context away the screen is black: the game plays on, but
+    // nothing the player cannot see may be pressed. A context given back gets every picture and text
+    // again from the scene.
+    void DrawingLost() {
+        contextLost_ = true;
+        pointers_.ReleaseAll();
+    }
+    void DrawingRestored() {
+        if (industry_gl_restore() == 0) {
+            Log::Error("The drawing context came back but cannot be set up; the screen stays black");
+            return;
+        }
+        renderer_.ForgetTextures();
+        device_.ForgetTexts();
+        contextLost_ = false;
+    }
+
     void Close() {
         if (running_) {
             engine_.SendQuit();
@@ -100,6 +117,9 @@ class BrowserGame {
             Viewport::Fit(engine_.ScreenSize(), {static_cast<float>(size[0]), static_cast<float>(size[1])});
         const double workStart = emscripten_get_now();
         engine_.Step(deltaTime);
+        if (contextLost_) {
+            return true;
+        }
         renderer_.Draw(engine_.GetScene(), viewport_);
         industry_frame_drawn(deltaTime, emscripten_get_now() - workStart);
         return true;
@@ -114,6 +134,7 @@ class BrowserGame {
     double lastFrame_ = 0;
     bool running_ = false;
     bool background_ = false;
+    bool contextLost_ = false;
 };
 
 std::unique_ptr<BrowserGame>& Game() {
@@ -153,6 +174,12 @@ EMSCRIPTEN_KEEPALIVE void industry_pointer(int kind, int pointer, int mouse, flo
 EMSCRIPTEN_KEEPALIVE void industry_visibility(int hidden) {
     if (auto& game = engine::web::Game()) {
         game->Visibility(hidden != 0);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void industry_drawing_context(int restored) {
+    if (auto& game = engine::web::Game()) {
+        restored != 0 ? game->DrawingRestored() : game->DrawingLost();
     }
 }
 

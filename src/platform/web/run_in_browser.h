@@ -17,6 +17,8 @@ inline constexpr char kDataFolder[] = "/data";
 //  [x] the page hidden is the background, shown again the foreground, closed (pagehide) the quit
 //  [x] pointer events from the page: the mouse as finger 0, each touch as a further finger (two pinch)
 //  [x] the canvas in device pixels, the design area letterboxed in it as in the window
+//  [x] a lost WebGL context: nothing drawn and no taps taken until it is given back, then every picture
+//      and text made again from the scene
 //  [x] without IndexedDB (a private window, storage refused) the page says so and the game plays on
 //  [ ] keyboard, text input, gamepads, --input scripts
 void RunInBrowser(Engine& engine, const std::function<void()>& buildScene);

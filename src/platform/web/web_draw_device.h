@@ -5,6 +5,7 @@
 //  [x] the clip as a scissor box
 //  [x] text rendered by the browser's canvas text (DejaVu Sans where the phone has it, its sans-serif
 //      otherwise), wrapped by words and aligned as SDL2_ttf does, kept in a RenderedTextCache
+//  [x] a lost context: its texts are forgotten, and rendered again on the context given back
 
 #include <vector>
 
@@ -27,6 +28,8 @@ class WebDrawDevice final : public DrawDevice {
     RenderedText Text(const std::string& text, int pixelSize, bool bold, TextLabel::Align align,
                       const TextBox& box) override;
     void EndFrame() override { text_.EndFrame(); }
+    // The context that held the texts is gone.
+    void ForgetTexts() { text_.Forget(); }
 
   private:
     RenderedTextCache<RenderedText> text_;

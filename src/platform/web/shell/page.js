@@ -6,7 +6,7 @@ const canvas = document.getElementById('canvas');
 const notice = document.getElementById('notice');
 
 // What the browser test and the figures read.
-window.industry = {firstFrameAt: null, gameTime: 0, frameWork: [], storageRefused: null};
+window.industry = {firstFrameAt: null, gameTime: 0, frameWork: [], storageRefused: null, contextLost: false};
 
 function showNotice(text) {
     notice.textContent = text;
@@ -82,6 +82,22 @@ for (const type of Object.keys(kinds)) {
 for (const type of ['touchstart', 'touchmove', 'gesturestart', 'dblclick', 'contextmenu']) {
     canvas.addEventListener(type, function(event) { event.preventDefault(); }, {passive: false});
 }
+
+// A phone short of memory may take the drawing context away; preventing the default lets it be given
+// back. Meanwhile the canvas is black and the game takes no taps.
+canvas.addEventListener('webglcontextlost', function(event) {
+    event.preventDefault();
+    window.industry.contextLost = true;
+    if (Module._industry_drawing_context) {
+        Module._industry_drawing_context(0);
+    }
+});
+canvas.addEventListener('webglcontextrestored', function() {
+    window.industry.contextLost = false;
+    if (Module._industry_drawing_context) {
+        Module._industry_drawing_context(1);
+    }
+});
 
 // Browsers let sound start only from a user's gesture.
 function unlockAudio() {
