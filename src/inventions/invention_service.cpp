@@ -109,13 +109,17 @@ std::string InventionService::WhyNotForSale() {
 }
 
 void InventionService::RefreshItemLists() const {
-    // The item lists sit below the panel three levels above the node.
-    const engine::SceneObject* panel = &GetSceneObject();
-    for (int up = 0; up < 3 && panel->GetParent() != nullptr; ++up) {
-        panel = panel->GetParent();
-    }
-    for (ItemManager* list : panel->GetComponentsInChildren<ItemManager>(false)) {
-        list->ShowItems();
+    // The item lists sit beside the map's panel: below the nearest of the node's ancestors (three levels
+    // up when the map hangs straight in its panel) that holds any.
+    for (const engine::SceneObject* above = GetSceneObject().GetParent(); above != nullptr;
+         above = above->GetParent()) {
+        const std::vector<ItemManager*> lists = above->GetComponentsInChildren<ItemManager>(false);
+        for (ItemManager* list : lists) {
+            list->ShowItems();
+        }
+        if (!lists.empty()) {
+            return;
+        }
     }
 }
 

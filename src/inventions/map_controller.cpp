@@ -1,10 +1,15 @@
 #include "inventions/map_controller.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "core/base_entity.h"
 #include "engine/engine.h"
 #include "engine/scene_object.h"
 #include "engine/widgets/zoom_view.h"
 #include "inventions/invention_map.h"
+#include "inventions/invention_service.h"
 
 namespace game {
 
@@ -17,11 +22,103 @@ void MapController::CenterStart() {
     }
     for (const Id* id : image->GetSceneObject().GetComponentsInChildren<Id>(false)) {
         if (id->GetEntityType() == target) {
-            const engine::Vec3 node = id->GetSceneObject().GetLocalPosition();
-            view->SetStartPosition({-node.x, -node.y, -node.z});
+            const engine::Vec2 start = StartShowing(FrameOn(id->GetSceneObject()));
+            view->SetStartPosition({start.x, start.y, -id->GetSceneObject().GetLocalPosition().z});
             return;
         }
     }
+}
+
+void MapController::ShowWhole(const engine::SceneObject& below) {
+    const engine::SceneObject* node = &below;
+    while (node->GetParent() != nullptr && node->GetParent() != &GetSceneObject()) {
+        node = node->GetParent();
+    }
+    if (node->GetParent() == nullptr || canvasRect == nullptr || imageRect == nullptr) {
+        return;
+    }
+    engine::SceneObject& map = imageRect->GetSceneObject();
+    const float scale = map.GetLocalScale().x;
+    const Frame cell = CellOf(*node);
+    const engine::Vec2 at = map.GetLocalPosition().xy();
+    const engine::Vec2 half = canvasRect->GetSize() * 0.5f;
+    const engine::Vec2 lo = at + cell.min * scale;
+    const engine::Vec2 hi = at + cell.max * scale;
+    constexpr float kSlack = 0.5f;
+    if (lo.x >= -half.x - kSlack && lo.y >= -half.y - kSlack && hi.x <= half.x + kSlack &&
+        hi.y <= half.y + kSlack) {
+        return;
+    }
+    // The grid is laid out at the map's own size; scaled, the node is only brought to the middle.
+    const engine::Vec2 start =
+        scale == 1 ? StartShowing(FrameOn(*node)) : (cell.min + cell.max) * (-0.5f * scale);
+    map.SetLocalPosition(ClampPositionToCanvas({start.x, start.y, map.GetLocalPosition().z}));
+}
+
+MapController::Frame MapController::CellOf(const engine::SceneObject& node) const {
+    const engine::Vec2 centre = node.GetLocalPosition().xy();
+    // Off the grid, or with none, the node's own rectangle.
+    const engine::RectTransform* rect = node.GetRectTransform();
+    engine::Vec2 half = rect != nullptr ? rect->GetSize() * 0.5f : engine::Vec2{};
+    if (cellSize.x > 0 && cellSize.y > 0) {
+        const float column = std::floor((centre.x - gridCorner.x) / cellSize.x);
+        const float tier = std::floor((gridCorner.y - centre.y) / cellSize.y);
+        const engine::Vec2 corner{gridCorner.x + column * cellSize.x, gridCorner.y - tier * cellSize.y};
+        return {{corner.x, corner.y - cellSize.y}, {corner.x + cellSize.x, corner.y}};
+    }
+    return {centre - half, centre + half};
+}
+
+MapController::Frame MapController::FrameOn(const engine::SceneObject& target) const {
+    Frame frame = CellOf(target);
+    if (canvasRect == nullptr) {
+        return frame;
+    }
+    const engine::Vec2 area = canvasRect->GetSize();
+    // What fits whole: as many cells as the view holds.
+    const engine::Vec2 room = cellSize.x > 0 && cellSize.y > 0
+                                  ? engine::Vec2{std::max(1.0f, std::floor(area.x / cellSize.x)) * cellSize.x,
+                                                 std::max(1.0f, std::floor(area.y / cellSize.y)) * cellSize.y}
+                                  : area;
+    std::vector<InventionService*> buyable;
+    for (InventionService* node : image->GetSceneObject().GetComponentsInChildren<InventionService>(false)) {
+        const BaseEntity* entity = node->GetInvention();
+        if (node->IsReady() && entity != nullptr && !entity->IsOpen() && &node->GetSceneObject() != &target) {
+            buyable.push_back(node);
+        }
+    }
+    std::stable_sort(buyable.begin(), buyable.end(), [](InventionService* a, InventionService* b) {
+        return a->GetInvention()->GetOpenPrice() < b->GetInvention()->GetOpenPrice();
+    });
+    for (const InventionService* node : buyable) {
+        const Frame cell = CellOf(node->GetSceneObject());
+        const Frame wider{{std::min(frame.min.x, cell.min.x), std::min(frame.min.y, cell.min.y)},
+                          {std::max(frame.max.x, cell.max.x), std::max(frame.max.y, cell.max.y)}};
+        if (wider.max.x - wider.min.x <= room.x + 0.5f && wider.max.y - wider.min.y <= room.y + 0.5f) {
+            frame = wider;
+        }
+    }
+    return frame;
+}
+
+engine::Vec2 MapController::StartShowing(const Frame& frame) const {
+    engine::Vec2 start = (frame.min + frame.max) * -0.5f;
+    if (canvasRect == nullptr) {
+        return start;
+    }
+    const engine::Vec2 area = canvasRect->GetSize();
+    if (cellSize.x > 0 && cellSize.y > 0) {
+        // The view's left edge on a column's, its top edge on a tier's, the frame as near the middle as
+        // they allow.
+        const float columns = std::max(1.0f, std::floor(area.x / cellSize.x));
+        const float tiers = std::max(1.0f, std::floor(area.y / cellSize.y));
+        const float column = std::round((-start.x - gridCorner.x) / cellSize.x - columns / 2);
+        const float tier = std::round((gridCorner.y + start.y) / cellSize.y - tiers / 2);
+        start.x = -area.x / 2 - (gridCorner.x + column * cellSize.x);
+        start.y = area.y / 2 - (gridCorner.y - tier * cellSize.y);
+    }
+    const engine::Vec3 kept = ClampPositionToCanvas({start.x, start.y, 0});
+    return {kept.x, kept.y};
 }
 
 bool MapController::OnBeginDrag(const engine::PointerEvent& eventData) {

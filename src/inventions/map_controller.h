@@ -11,7 +11,8 @@ namespace game {
 
 // Pans the invention map with one finger and scales it with two or with the zoom buttons, never past
 // its natural size and never opening a gap at the edge of its area. Sits on the map picture's object,
-// whose rectangles take their pivots at their centres. Opens the map on the cheapest ready node.
+// whose rectangles take their pivots at their centres. Opens the map framed on what the player can buy:
+// the cheapest ready node, with as many of the other ready ones as the view holds whole.
 class MapController : public engine::Behaviour, public engine::PointerHandler {
   public:
     static constexpr float kButtonScaleStep = 0.05f;
@@ -26,6 +27,10 @@ class MapController : public engine::Behaviour, public engine::PointerHandler {
     engine::Vec2 initialTouch1;
     engine::Vec2 initialTouch2;
     bool isZooming = false;
+    // The grid the nodes sit in, each in a cell of this size from the top-left corner (map-local); the
+    // opening view's edges go on the cells' edges, so no node there is cut. A zero size: no grid.
+    engine::Vec2 cellSize;
+    engine::Vec2 gridCorner;
 
     void OnStart() override { CenterStart(); }
     void VisitReferences(engine::ReferenceVisitor& visitor) override {
@@ -36,6 +41,9 @@ class MapController : public engine::Behaviour, public engine::PointerHandler {
     }
 
     void CenterStart();
+    // Brings the node that holds this object (a node's button, say) whole into the view, framed as on
+    // opening, unless it is whole in view already.
+    void ShowWhole(const engine::SceneObject& below);
     bool OnBeginDrag(const engine::PointerEvent& eventData) override;
     bool OnPointerDown(const engine::PointerEvent& eventData) override;
     void OnDrag(const engine::PointerEvent& eventData) override;
@@ -48,6 +56,17 @@ class MapController : public engine::Behaviour, public engine::PointerHandler {
     engine::Vec3 ClampPositionToCanvas(engine::Vec3 targetPosition) const;
 
   private:
+    struct Frame {
+        engine::Vec2 min;
+        engine::Vec2 max;
+    };
+    // The map-local area the view opens on: the target node's cell, widened by the cells of the other
+    // ready, unbought nodes, cheapest first, while it still fits the view.
+    Frame FrameOn(const engine::SceneObject& target) const;
+    Frame CellOf(const engine::SceneObject& node) const;
+    // The map's local position that shows the frame in the middle of the view, its edges moved onto
+    // the grid's and kept covering the view.
+    engine::Vec2 StartShowing(const Frame& frame) const;
     void Move(engine::Vec2 position);
     void Pinch(engine::Vec2 p0, engine::Vec2 p1);
 

@@ -28,14 +28,19 @@ constexpr engine::Color kMapColor{0.07f, 0.09f, 0.13f, 1};
 constexpr engine::Color kTierBand{0.11f, 0.13f, 0.18f, 1};
 constexpr engine::Color kLine{0.90f, 0.62f, 0.30f, 1};
 constexpr float kCircle = 156;
+// The zoom buttons' own band below the map's view, where they cover no node.
+constexpr float kZoomBand = 134;
+// A node's circle, name and price lifted to sit whole in its cell: a view whose edge is on a tier
+// cuts none of them.
+constexpr float kNodeLift = 29;
 
 // Every other tier a shade lighter, so the rows of the tree read at a glance.
 void MakeTierBands(engine::Scene& scene, engine::SceneObject& map, const MapLayout& layout) {
     for (int tier = 0; tier < layout.tiers; tier += 2) {
-        const float centre = layout.TierTop(tier) - MapLayout::kTierHeight / 2;
+        const float centre = layout.TierTop(tier) - layout.cell.y / 2;
         panel_parts::DecorNode(scene, map, "Tier" + std::to_string(tier),
-                               {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, MapLayout::kTierHeight}, {0, centre}},
-                               nullptr, kTierBand);
+                               {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, layout.cell.y}, {0, centre}}, nullptr,
+                               kTierBand);
     }
 }
 
@@ -49,9 +54,9 @@ NodeParts MakeNode(engine::Scene& scene, engine::SceneObject& map, const EntityT
                    const MapLayout::Node& place, const engine::MaterialRef& grey) {
     const auto& art = art::Controls();
     NodeParts parts;
-    parts.node = &node_kit::Node(
-        scene, &map, EntityTypeName(entity.entityType) + "Node",
-        Place::At(place.position, {MapLayout::kColumnWidth - 20, MapLayout::kTierHeight - 40}));
+    parts.node = &node_kit::Node(scene, &map, EntityTypeName(entity.entityType) + "Node",
+                                 Place::At(place.position + engine::Vec2{0, kNodeLift},
+                                           {MapLayout::kColumnWidth - 20, MapLayout::kTierHeight - 40}));
     parts.node->AddComponent<Id>().entityType = entity.entityType;
     parts.node->AddComponent<InventionService>();
     auto& look = parts.node->AddComponent<InventionUIManager>();
@@ -100,11 +105,10 @@ void MakeLine(engine::Scene& scene, engine::SceneObject& map, const NodeParts& f
 }
 
 // A zoom button whose face fades while its step would do nothing, and a tap then says why.
-engine::Button& MakeZoomButton(engine::Scene& scene, engine::SceneObject& panel, const std::string& name,
-                               float y, const engine::PictureRef& icon, const std::string& refusal) {
+engine::Button& MakeZoomButton(engine::Scene& scene, engine::SceneObject& band, const std::string& name,
+                               float fromRight, const engine::PictureRef& icon, const std::string& refusal) {
     engine::Button& button =
-        *node_kit::MakeButton(scene, panel, name, {{1, 0}, {1, 0}, {1, 0}, {110, 110}, {-24, y}},
-                              theme::kSteel, "", icon)
+        *node_kit::MakeButton(scene, band, name, Place::Right(fromRight, {110, 110}), theme::kSteel, "", icon)
              .button;
     panel_parts::AnswerWhenUnavailable(button, &button.GetSceneObject().AddComponent<engine::CanvasGroup>(),
                                        refusal);
@@ -117,11 +121,17 @@ InventionMapPanel BuildInventionMapPanel(engine::Scene& scene, engine::SceneObje
                                          const Catalogue& catalogue) {
     const auto& art = art::Controls();
     InventionMapPanel result;
-    const MapLayout layout = LayOutInventionMap(catalogue, {theme::kScreenWidth, theme::kScrollHeight});
-    panel.AddComponent<engine::RectMask>();
-    auto& zoom = panel.AddComponent<engine::ZoomView>();
+    const MapLayout layout =
+        LayOutInventionMap(catalogue, {theme::kScreenWidth, theme::kScrollHeight - kZoomBand});
+    engine::SceneObject& band = panel_parts::DecorNode(scene, panel, "ZoomBand",
+                                                       Place::BottomBand(0, kZoomBand), nullptr, theme::kBar)
+                                    .GetSceneObject();
+    engine::SceneObject& view = node_kit::Node(
+        scene, &panel, "MapView", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -kZoomBand}, {0, kZoomBand / 2}});
+    view.AddComponent<engine::RectMask>();
+    auto& zoom = view.AddComponent<engine::ZoomView>();
 
-    engine::SceneObject& map = node_kit::Node(scene, &panel, "Map", Place::At({0, 0}, layout.size));
+    engine::SceneObject& map = node_kit::Node(scene, &view, "Map", Place::At({0, 0}, layout.size));
     engine::Image& background = node_kit::Picture(map, nullptr, kMapColor);
     zoom.content = map.GetRectTransform();
     MakeTierBands(scene, map, layout);
@@ -143,14 +153,16 @@ InventionMapPanel BuildInventionMapPanel(engine::Scene& scene, engine::SceneObje
     result.map = &map.AddComponent<InventionMap>();
     result.map->listContainer = &map;
     auto& controller = map.AddComponent<MapController>();
-    controller.canvasRect = panel.GetRectTransform();
+    controller.canvasRect = view.GetRectTransform();
     controller.imageRect = map.GetRectTransform();
     controller.image = &background;
-    controller.zoom = &panel;
+    controller.zoom = &view;
+    controller.cellSize = layout.cell;
+    controller.gridCorner = layout.GridCorner();
 
-    result.zoomIn = &MakeZoomButton(scene, panel, "ZoomIn", 150, art.plus, "the map is at its full size");
+    result.zoomIn = &MakeZoomButton(scene, band, "ZoomIn", 24, art.plus, "the map is at its full size");
     result.zoomOut =
-        &MakeZoomButton(scene, panel, "ZoomOut", 24, art.minus, "the map cannot get any smaller");
+        &MakeZoomButton(scene, band, "ZoomOut", 158, art.minus, "the map cannot get any smaller");
     auto& zoomButtons = panel.AddComponent<ZoomButtons>();
     zoomButtons.controller = &controller;
     zoomButtons.zoomIn = result.zoomIn;

@@ -1,6 +1,7 @@
 #include "screens/map_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -79,18 +80,21 @@ MapLayout LayOutInventionMap(const Catalogue& catalogue, engine::Vec2 viewSize) 
         widest = std::max(widest, row.size());
     }
     layout.tiers = static_cast<int>(rows.size());
-    layout.margin = {std::max(0.0f, (viewSize.x - MapLayout::kColumnWidth) / 2),
-                     std::max(0.0f, (viewSize.y - MapLayout::kTierHeight) / 2)};
-    layout.size = {static_cast<float>(widest) * MapLayout::kColumnWidth + 2 * layout.margin.x,
-                   static_cast<float>(rows.size()) * MapLayout::kTierHeight + 2 * layout.margin.y};
+    const auto fill = [](float view, float least) { return view / std::max(1.0f, std::floor(view / least)); };
+    layout.cell = {fill(viewSize.x, MapLayout::kColumnWidth), fill(viewSize.y, MapLayout::kTierHeight)};
+    const engine::Vec2 grid{static_cast<float>(widest) * layout.cell.x,
+                            static_cast<float>(rows.size()) * layout.cell.y};
+    layout.margin = {std::max(0.0f, (viewSize.x - grid.x) / 2), std::max(0.0f, (viewSize.y - grid.y) / 2)};
+    layout.size = grid + layout.margin * 2.0f;
 
     // Tier by tier from the top, each node under the average place of what it needs.
     std::map<EntityType, float> column;
     for (std::size_t tier = 0; tier < rows.size(); ++tier) {
         std::vector<EntityType>& row = rows[tier];
-        const float rowWidth = static_cast<float>(row.size()) * MapLayout::kColumnWidth;
-        const auto place = [rowWidth](std::size_t i) {
-            return -rowWidth / 2 + (static_cast<float>(i) + 0.5f) * MapLayout::kColumnWidth;
+        // Centred as near as whole columns allow: every node in a cell of one grid.
+        const std::size_t first = (widest - row.size()) / 2;
+        const auto place = [first, grid, &layout](std::size_t i) {
+            return -grid.x / 2 + (static_cast<float>(first + i) + 0.5f) * layout.cell.x;
         };
         std::map<EntityType, float> wanted;
         for (std::size_t i = 0; i < row.size(); ++i) {
@@ -113,12 +117,14 @@ MapLayout LayOutInventionMap(const Catalogue& catalogue, engine::Vec2 viewSize) 
         }
         const int tier = tiers[entity.entityType];
         layout.nodes.push_back(
-            {entity.entityType,
-             tier,
-             {column[entity.entityType], layout.TierTop(tier) - MapLayout::kTierHeight / 2}});
-        for (EntityType parent : entity.parents) {
-            if (nodes.contains(parent)) {
-                layout.links.emplace_back(parent, entity.entityType);
+            {entity.entityType, tier, {column[entity.entityType], layout.TierTop(tier) - layout.cell.y / 2}});
+        // What it is made of as well as what it follows: the Lathe's line to the Gear says it needs it.
+        // An alloy is joined only to what it leads to, not to everything made of it.
+        for (EntityType need : Needs(entity, nodes)) {
+            const bool parent =
+                std::find(entity.parents.begin(), entity.parents.end(), need) != entity.parents.end();
+            if (parent || nodes.at(need)->kind != EntityKind::Alloy) {
+                layout.links.emplace_back(need, entity.entityType);
             }
         }
     }

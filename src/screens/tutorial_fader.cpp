@@ -4,6 +4,7 @@
 #include "screens/art/control_art.h"
 #include "screens/node_kit.h"
 #include "screens/theme.h"
+#include "screens/tip_card_place.h"
 
 namespace game {
 
@@ -20,9 +21,11 @@ TutorialFader BuildTutorialFader(engine::Scene& scene, const WatchedButtons& wat
     engine::SceneObject& fader = node_kit::HiddenNode(scene, nullptr, "TutorialFader", Place::Fill());
     fader.AddComponent<engine::Canvas>().sortingOrder = kFaderOrder;
     node_kit::Picture(fader, nullptr, theme::kDim);
-    // Low on the screen, clear of the rows and the map's centre where the lifted buttons mostly are.
-    engine::SceneObject& card = node_kit::ImageNode(scene, fader, "TipCard", Place::At({0, -300}, {940, 230}),
-                                                    art::Controls().panel, theme::kPanel, true);
+    engine::SceneObject& card =
+        node_kit::ImageNode(scene, fader, "TipCard",
+                            {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {940, 230}, {0, TipCardPlace::kFromBottom}},
+                            art::Controls().panel, theme::kPanel, true);
+    fader.AddComponent<TipCardPlace>().card = card.GetRectTransform();
     node_kit::ImageNode(scene, card, "Edge", Place::TopBand(0, 6), nullptr, theme::kAccent);
     tutorial.tip =
         &node_kit::Label(scene, card, "Tip", Place::Fill(24), "", {theme::kTextSize, theme::kText});

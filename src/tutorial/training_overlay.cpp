@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/widgets/zoom_view.h"
+#include "inventions/map_controller.h"
 #include "tutorial/training.h"
 
 // The overlay half of the tutorial: fader, lifting, blinking, timed hiding and click routing.
@@ -94,9 +95,13 @@ engine::Routine Training::Highlight(std::string tip, engine::Button* button, boo
         if (!alive) {
             co_return;
         }
-        // A node on a map the player has panned away is brought back first.
-        if (auto* view = button->GetSceneObject().GetComponentInParent<engine::ZoomView>();
-            view != nullptr && view->IsActiveAndEnabled()) {
+        // A node on a map the player has panned away is brought back first: whole and framed as the
+        // map opens, or in the middle of a plain zoom view.
+        if (auto* map = button->GetSceneObject().GetComponentInParent<MapController>();
+            map != nullptr && map->IsActiveAndEnabled()) {
+            map->ShowWhole(button->GetSceneObject());
+        } else if (auto* view = button->GetSceneObject().GetComponentInParent<engine::ZoomView>();
+                   view != nullptr && view->IsActiveAndEnabled()) {
             const auto* rect = view->GetSceneObject().GetRectTransform();
             view->Pan(Centre(*rect) - Centre(*button->GetSceneObject().GetRectTransform()));
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -25,7 +27,7 @@ TEST(MapLayout, PutsEveryNodeBelowWhatItNeedsAndNoTwoInOnePlace) {
     const engine::Vec2 view{1000, 1200};
     const MapLayout layout = LayOutInventionMap(catalogue, view);
     std::set<std::pair<float, float>> places;
-    std::size_t parentsWithNodes = 0;
+    std::size_t needsWithNodes = 0;
     for (const EntityTemplateData& entity : catalogue.entities) {
         const MapLayout::Node* node = layout.Find(entity.entityType);
         ASSERT_EQ(node != nullptr, entity.kind != EntityKind::Ore) << EntityTypeName(entity.entityType);
@@ -33,12 +35,21 @@ TEST(MapLayout, PutsEveryNodeBelowWhatItNeedsAndNoTwoInOnePlace) {
             continue;
         }
         EXPECT_TRUE(places.emplace(node->position.x, node->position.y).second) << EntityTypeName(node->type);
-        // Any node can be brought to the middle of the view with map all around it.
-        EXPECT_LE(std::abs(node->position.x) + view.x / 2, layout.size.x / 2 + 0.01f);
-        EXPECT_LE(std::abs(node->position.y) + view.y / 2, layout.size.y / 2 + 0.01f);
-        for (EntityType parent : entity.parents) {
-            parentsWithNodes += layout.Find(parent) != nullptr ? 1 : 0;
+        // Its whole cell lies on the map, whose edges are those of the cells: no empty band around them.
+        EXPECT_LE(std::abs(node->position.x) + layout.cell.x / 2, layout.size.x / 2 + 0.01f);
+        EXPECT_LE(std::abs(node->position.y) + layout.cell.y / 2, layout.size.y / 2 + 0.01f);
+        // In a cell of the one grid, so a view whose edges are on the cells' cuts no node.
+        const float column = (node->position.x + layout.size.x / 2 - layout.margin.x) / layout.cell.x;
+        EXPECT_FLOAT_EQ(column - std::floor(column), 0.5f) << EntityTypeName(node->type);
+        std::set<EntityType> needs(entity.parents.begin(), entity.parents.end());
+        for (EntityType need : entity.ingredients) {
+            const EntityTemplateData* made = catalogue.Find(need);
+            if (made != nullptr && made->kind != EntityKind::Alloy) {
+                needs.insert(need);
+            }
         }
+        needsWithNodes += static_cast<std::size_t>(std::count_if(
+            needs.begin(), needs.end(), [&](EntityType need) { return layout.Find(need) != nullptr; }));
         for (const auto* needs : {&entity.parents, &entity.ingredients}) {
             for (EntityType need : *needs) {
                 if (const MapLayout::Node* above = layout.Find(need)) {
@@ -48,7 +59,17 @@ TEST(MapLayout, PutsEveryNodeBelowWhatItNeedsAndNoTwoInOnePlace) {
             }
         }
     }
-    EXPECT_EQ(layout.links.size(), parentsWithNodes);
+    // Every need is drawn, ingredients too (but for the alloys, which most things are made of): the
+    // Lathe is joined to the Gear it is made of.
+    EXPECT_EQ(layout.links.size(), needsWithNodes);
+    EXPECT_NE(
+        std::find(layout.links.begin(), layout.links.end(), std::pair{EntityType::Gear, EntityType::StanokI}),
+        layout.links.end());
+    EXPECT_EQ(layout.margin.x, 0);
+    EXPECT_EQ(layout.margin.y, 0);
+    // Whole cells fill the view, none smaller than a node needs.
+    EXPECT_FLOAT_EQ(layout.cell.x, 1000.0f / 3);
+    EXPECT_FLOAT_EQ(layout.cell.y, 300);
 }
 
 TEST(MapLayout, CutsALoopInTheDataInsteadOfFollowingIt) {

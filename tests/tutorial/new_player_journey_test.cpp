@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "content/game_content.h"
 #include "engine/widgets/zoom_view.h"
@@ -134,6 +135,26 @@ class NewPlayerJourney : public ::testing::Test {
             << EntityTypeName(type) << " money " << game_.storage->GetMoney() << " price "
             << Entity(type).GetOpenPrice() << " fader " << FaderShows() << " " << Tip();
     }
+    // The tip's card covers none of these nodes where the map shows them.
+    void ExpectTipClearOf(std::initializer_list<EntityType> types) {
+        Run(0.1f);
+        const auto box = [](const engine::SceneObject& object) {
+            const auto corners = object.GetRectTransform()->GetWorldCorners();
+            return std::pair{corners[0].xy(), corners[2].xy()};
+        };
+        const auto meet = [](std::pair<engine::Vec2, engine::Vec2> a,
+                             std::pair<engine::Vec2, engine::Vec2> b) {
+            return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y &&
+                   b.first.y < a.second.y;
+        };
+        const auto card = box(*game_.tutorial.tip->GetSceneObject().GetParent());
+        const auto view = box(*game_.map.map->GetSceneObject().GetParent());
+        for (EntityType type : types) {
+            const auto node = box(game_.map.nodes.at(type)->GetSceneObject());
+            ASSERT_TRUE(meet(node, view)) << EntityTypeName(type) << " is not in sight";
+            EXPECT_FALSE(meet(node, card)) << "the tip covers " << EntityTypeName(type);
+        }
+    }
     void SellCopper() {
         Tap(game_.tabs.buttons[kMarketTab]);
         Tap(game_.market.rows.at(EntityType::Copper));
@@ -211,6 +232,7 @@ TEST_F(NewPlayerJourney, FollowsEveryTipThroughAllSixStagesAcrossRestarts) {
     FollowTip("click the button to buy Steel smelting technology", 8);
     ASSERT_TRUE(Entity(EntityType::Steel).IsOpen());
     ASSERT_EQ(Tip(), "go to the Alloys Section");
+    ExpectTipClearOf({EntityType::FirstLawThermodynamics, EntityType::ArchimedeLaw});  // just shown
     Restart();
     EXPECT_FALSE(FaderShows());
     Tap(game_.watched[9]);  // the Alloys tab, where the stage goes on
@@ -230,6 +252,7 @@ TEST_F(NewPlayerJourney, FollowsEveryTipThroughAllSixStagesAcrossRestarts) {
     BuyOnMap(EntityType::SteamEngine);  // watched button 17
     ASSERT_TRUE(FaderShows());
     EXPECT_EQ(Tip(), "go to the Components section");
+    ExpectTipClearOf({EntityType::Metrology});
     Restart();
     Tap(game_.watched[16]);  // the Components tab
     FollowTip("click to open the list of available components", 18);
@@ -249,6 +272,7 @@ TEST_F(NewPlayerJourney, FollowsEveryTipThroughAllSixStagesAcrossRestarts) {
     ASSERT_FALSE(FaderShows());
     Grant(EntityType::StanokI);
     BuyOnMap(EntityType::StanokI);  // watched button 12
+    ExpectTipClearOf({EntityType::StanokII});
     FollowTip("go to the Products section", 13);
     ASSERT_EQ(Tip(), "click to open the list of available products");
     Restart();
