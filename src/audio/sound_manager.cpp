@@ -89,6 +89,7 @@ void SoundManager::ChangeStateSoundFx() {
 
 void SoundManager::OnUpdate() {
     engine::AudioSource* music = backgroundMusic.Get();
+    ShowTitleOf(MusicOn() ? music : nullptr);
     if (music == nullptr || music->IsPlaying() || musicClips.empty() || !MusicOn()) {
         return;
     }
@@ -98,10 +99,17 @@ void SoundManager::OnUpdate() {
         return;
     }
     music->clip = track;
-    if (text != nullptr) {
-        text->text = NowPlayingText(*track);
-    }
     music->Play();
+    ShowTitleOf(music);
+}
+
+void SoundManager::ShowTitleOf(const engine::AudioSource* music) {
+    if (text == nullptr) {
+        return;
+    }
+    // Only a track that is heard is named: paused or switched off, the line is empty.
+    const bool heard = music != nullptr && music->IsPlaying() && music->clip != nullptr;
+    text->text = heard ? NowPlayingText(*music->clip) : std::string();
 }
 
 void SoundManager::PlayEffect(const Clips& clips, float volume, bool pauseMusic) {

@@ -34,7 +34,7 @@ class SoundManager : public Singleton<SoundManager> {
     engine::AudioClipRef firstSceneClip;
     Clips rowColumnBombClip;
     Clips adjacentBombClip;
-    engine::TextLabel* text = nullptr;                     // the name of the track the next-track step starts
+    engine::TextLabel* text = nullptr;                     // the name of the track being heard, if any
     engine::WeakRef<engine::AudioSource> backgroundMusic;  // empty until music plays
     Clips winClips;
     Clips loseClips;
@@ -90,6 +90,7 @@ class SoundManager : public Singleton<SoundManager> {
     void VisitReferences(engine::ReferenceVisitor& visitor) override { visitor(text); }
 
   private:
+    void ShowTitleOf(const engine::AudioSource* music);
     static bool MusicOn();
     static bool SoundFxOn();
     // A random clip of the group at the zero position, destroyed when it ends.

@@ -28,8 +28,10 @@ class GlobalTimer : public engine::Behaviour {
 
     // The time booster's countdown granted at a game level; 0 for a level that grants none.
     static float TimeBoostSeconds(int level);
+    // How long a countdown's value lasts in frame time: what the player's clock says it has left.
+    static float LastsOnTheClock(float countdown) { return countdown * COUNTDOWN_STRETCH; }
     // How long the player sees the time booster run at a game level, in frame time.
-    static float TimeBoostLasts(int level) { return TimeBoostSeconds(level) * COUNTDOWN_STRETCH; }
+    static float TimeBoostLasts(int level) { return LastsOnTheClock(TimeBoostSeconds(level)); }
     // A new grant replaces what is left rather than adding to it.
     static void StartTimeBoost();
     static void StartBoostMoneyTimer();

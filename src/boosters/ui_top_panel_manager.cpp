@@ -25,8 +25,9 @@ void SetAvailable(engine::Button* button, bool available) {
     UITopPanelManager::SetTransparent(!available, button);
 }
 
-std::string CountdownText(float seconds) {
-    return DigitUtils::ConvertSeconds(RoundHalfToEven(seconds)).value_or("");
+// The time left as the player's clock counts it, as the offer told its length.
+std::string CountdownText(float countdown) {
+    return DigitUtils::ConvertSeconds(RoundHalfToEven(GlobalTimer::LastsOnTheClock(countdown))).value_or("");
 }
 
 void SetText(engine::TextLabel* label, std::string text) {

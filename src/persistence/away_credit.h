@@ -23,12 +23,14 @@ struct AwayCredit {
     float secondsCredited = 0;
     std::vector<Gain> gains;
 
-    // A return within a second brings at most a cycle that had just ended: nothing to tell.
-    static constexpr double kLeastSecondsToTell = 1;
+    // Under a minute the player glanced at another app rather than left the factory: a few cycles
+    // came of it, which the stock shows, and a panel to close would cost more than it tells.
+    static constexpr double kLeastSecondsToTell = 60;
 
     bool IsWorthTelling() const { return !gains.empty() && secondsAway >= kLeastSecondsToTell; }
-    // The cap on credited time cut the time away short.
-    bool WasCapped() const { return secondsAway > static_cast<double>(secondsCredited); }
+    // The cap on credited time cut the time away short. The credit is the time away taken as a float
+    // and capped, so the two are compared as floats: the double would differ by its rounding alone.
+    bool WasCapped() const { return secondsCredited < static_cast<float>(secondsAway); }
 };
 
 using StockCounts = std::map<EntityType, std::int32_t>;

@@ -96,11 +96,12 @@ TEST_F(TopPanel, RunningBoostersShowTheirCountdownsAndTakeTheButtonsAway) {
     Build(true);
     scripted->loaded = true;
     engine.RunFrames(1, kFrame);
-    GlobalTimer::ostalosVremeni = 125.5f;  // rounds to the even 126 seconds
-    GlobalTimer::ostalosVremeniMoneyBoost = 59.6f;
+    // The countdowns run at half speed: the top bar says what the player's clock will count.
+    GlobalTimer::ostalosVremeni = 125.25f;  // 250.5 seconds, rounded to the even 250
+    GlobalTimer::ostalosVremeniMoneyBoost = 30.0f;
     engine.RunFrames(1, kFrame);
 
-    EXPECT_EQ(panel->timer->text, "2m 6s");
+    EXPECT_EQ(panel->timer->text, "4m 10s");
     EXPECT_EQ(panel->monitorBoosterLabel->text, "speed increased by 50%");
     EXPECT_EQ(panel->timerMoneyBooster->text, "1m");
     EXPECT_TRUE(IsUnavailable(*panel->timerButton));

@@ -217,5 +217,46 @@ TEST_F(PlayerAnswersTest, ANodeThatCannotBeBoughtYetSaysWhatItStillNeedsWhenTapp
     }
 }
 
+TEST_F(PlayerAnswersTest, TheSpeedBoosterRunsAsLongAsItsOfferSaysAndTheTopBarCountsRealTime) {
+    Start();
+    FinishTutorial();
+    Run(3);  // a video has loaded
+    ASSERT_TRUE(Tap(game_.topBar.timeBooster));
+    EXPECT_EQ(game_.boosters.ui->speedCaption->text, "50% faster for 10m");
+    ASSERT_TRUE(Tap(game_.boosters.watchTime));
+    while (GlobalTimer::ostalosVremeni <= 0) {
+        Run(0.05f);
+    }
+    const engine::TextLabel& countdown = *game_.topBar.boosters->timer;
+    EXPECT_EQ(countdown.text, "10m");
+    Run(60);
+    EXPECT_EQ(countdown.text, "9m");
+    Run(539);
+    EXPECT_EQ(countdown.text, "1s");
+    EXPECT_GT(GlobalTimer::ostalosVremeni, 0);
+    Run(1.5f);
+    EXPECT_EQ(GlobalTimer::ostalosVremeni, 0);
+    EXPECT_EQ(countdown.text, "");
+}
+
+TEST_F(PlayerAnswersTest, TheSettingsNameATrackOnlyWhileMusicIsHeard) {
+    Start();
+    FinishTutorial();
+    Run(3);
+    ASSERT_TRUE(Tap(game_.topBar.settings));
+    const std::string& track = game_.services.sounds->text->text;
+    EXPECT_EQ(track.rfind("Now playing: ", 0), 0u) << track;
+
+    ASSERT_TRUE(Tap(game_.soundSettings.music));  // off
+    Run(0.5f);
+    EXPECT_EQ(track, "");
+    Run(5);  // the next-track step leaves switched-off music alone
+    EXPECT_EQ(track, "");
+
+    ASSERT_TRUE(Tap(game_.soundSettings.music));  // on again: a new track
+    Run(0.5f);
+    EXPECT_EQ(track.rfind("Now playing: ", 0), 0u) << track;
+}
+
 }  // namespace
 }  // namespace game

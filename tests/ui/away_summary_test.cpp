@@ -109,13 +109,30 @@ TEST_F(AwaySummaryTest, ComingBackFromTheBackgroundTellsWhatTheLiveMinesMade) {
     EXPECT_EQ(Summary().capText->text, "");
 }
 
+TEST_F(AwaySummaryTest, TimeAwayUnderTheCapNeverSaysTheCapCutIt) {
+    // Times away that a float holds only rounded, up or down: the credit is their float copy.
+    for (const double away : {61.3, 75.1, 123.4, 187.7, 299.9}) {
+        GainsOver([&] { game_->Restart(away); });
+        ASSERT_TRUE(Shown()) << away;
+        EXPECT_EQ(Summary().capText->text, "") << away;
+        Summary().panel->SetActive(false);
+        GainsOver([&] { game_->GoAway(away); });
+        ASSERT_TRUE(Shown()) << away;
+        EXPECT_EQ(Summary().capText->text, "") << away;
+        Summary().panel->SetActive(false);
+    }
+}
+
 TEST_F(AwaySummaryTest, NothingIsShownWhenNothingWasCredited) {
-    game_->Restart(0.5);  // less than a second: at most a cycle that had just ended
-    game_->Step();
-    EXPECT_FALSE(Shown());
-    game_->GoAway(0.5);
-    game_->Step();
-    EXPECT_FALSE(Shown());
+    // Under a minute away: a glance at another app, the mines' stock tells it.
+    for (const double away : {0.5, 2.3, 59.5}) {
+        game_->Restart(away);
+        game_->Step();
+        EXPECT_FALSE(Shown()) << away;
+        game_->GoAway(away);
+        game_->Step();
+        EXPECT_FALSE(Shown()) << away;
+    }
     // Mines that make nothing while away: a return brings nothing to tell.
     for (EntityType type : {EntityType::Copper, EntityType::Iron}) {
         Entity(type).SetMinedCountPerCycle(0);
