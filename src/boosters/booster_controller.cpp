@@ -10,7 +10,7 @@ namespace game {
 
 void BoosterController::StartTimeBoost() {
     GlobalTimer::StartTimeBoost();
-    MonitorController::Instance().AddLines("reward: Production speed will be increased by 50%");
+    MonitorController::Instance().Answer("reward: Production speed will be increased by 50%");
 }
 
 void BoosterController::StartMoneyBoost() {
@@ -22,7 +22,7 @@ void BoosterController::StartMoneyBoost() {
     const std::uint64_t amount = CalcMoneyByLevel(storage.GetGameLevel());
     // Saved with the next full save of the game.
     storage.money += static_cast<double>(amount);
-    MonitorController::Instance().AddLines("reward received: " + std::to_string(amount) + " $");
+    MonitorController::Instance().Answer("reward received: " + std::to_string(amount) + " $");
     GlobalTimer::StartBoostMoneyTimer();
 }
 

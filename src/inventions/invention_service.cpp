@@ -47,13 +47,13 @@ void InventionService::BuyInvention() {
     if (!isInventionReady || entity->IsOpen()) {
         sounds.BlockClickSound();
         if (const std::string why = WhyNotForSale(); !why.empty()) {
-            MonitorController::Instance().AddLines(why);
+            MonitorController::Instance().Answer(why);
         }
         return;
     }
     if (!IsEnoughMoneyToBuy()) {
         sounds.BlockClickSound();
-        MonitorController::Instance().AddLines("not enough money");
+        MonitorController::Instance().Answer("not enough money");
         return;
     }
     Storage& storage = Storage::Instance();

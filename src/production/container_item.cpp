@@ -8,6 +8,7 @@
 #include "production/item_manager.h"
 #include "production/tagged_entity.h"
 #include "ui/main_ui_manager.h"
+#include "ui/monitor_controller.h"
 
 namespace game {
 
@@ -58,6 +59,7 @@ void ContainerItem::OpenItem() {
     }
     if (storage.GetMoney() < entity->GetOpenPrice()) {
         SoundManager::Instance().BlockClickSound();
+        MonitorController::Instance().Answer("not enough money");
         return;
     }
     storage.MinusMoney(entity->GetOpenPrice());

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/widgets/graphic.h"
 #include "format/digit_utils.h"
+#include "ui/monitor_controller.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void FactoryItem::OpenItem() {
     Storage& storage = Storage::Instance();
     if (storage.GetMoney() < openPrice) {
         SoundManager::Instance().BlockClickSound();
+        MonitorController::Instance().Answer("not enough money");
         return;
     }
     storage.money -= openPrice;

@@ -83,7 +83,7 @@ void MiningOreItem::BuyUpdate() {
     Storage& storage = Storage::Instance();
     if (storage.GetMoney() < incrementor->CalculatePrice(true)) {
         SoundManager::Instance().BlockClickSound();
-        MonitorController::Instance().AddLines("not enough money");
+        MonitorController::Instance().Answer("not enough money");
         return;
     }
     // Priced before the growth is applied, so the threshold test sees the speed before this upgrade.

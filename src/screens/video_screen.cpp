@@ -28,7 +28,7 @@ void VideoScreen::CloseVideo() {
                        videos->VideoSecondsLeft() > 0;
     videos->CloseVideo();
     if (early) {
-        MonitorController::Instance().AddLines(kClosedEarly);
+        MonitorController::Instance().Answer(kClosedEarly);
     }
 }
 

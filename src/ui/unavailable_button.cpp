@@ -21,7 +21,7 @@ bool UnavailableButton::OnPointerClick(const engine::PointerEvent&) {
     }
     SoundManager::Instance().BlockClickSound();
     if (const std::string line = reason ? reason() : std::string(); !line.empty()) {
-        MonitorController::Instance().AddLines(line);
+        MonitorController::Instance().Answer(line);
     }
     return true;
 }

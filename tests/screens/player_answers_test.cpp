@@ -94,6 +94,68 @@ TEST_F(PlayerAnswersTest, AButtonThatCannotBePressedNowLooksItAndATapSaysWhy) {
     }
 }
 
+TEST_F(PlayerAnswersTest, ATapThatCannotBePaidForSaysNotEnoughMoney) {
+    const struct Case {
+        const char* name;
+        int tab;
+        std::function<engine::Button*(GameScene&)> button;
+    } cases[] = {
+        {"the next ore", kOresTab,
+         [](GameScene& game) { return game.ores.rows.at(EntityType::Carbon).open; }},
+        {"an ore's upgrade", kOresTab,
+         [](GameScene& game) { return game.ores.rows.at(EntityType::Copper).upgrade; }},
+        {"the next workshop", kPartsTab, [](GameScene& game) { return game.sections[1].slots[1].open; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        FinishTutorial();
+        // Carbon stays closed, for its Open button; a part is open, for the workshops.
+        for (EntityType type : {EntityType::Iron, EntityType::Steel, EntityType::FirstLawThermodynamics,
+                                EntityType::SteamEngine}) {
+            Entity(type).SetOpen();
+        }
+        Quit();  // a game saved with them open: the lists and tabs start with them
+        Start();
+        Store().money = 1;
+        Run(3);
+        ASSERT_TRUE(Tap(game_.tabs.buttons[c.tab]));
+        ASSERT_FALSE(Blocked());
+        Run(1);  // the tab's own click has faded
+        ASSERT_TRUE(Tap(c.button(game_)));
+        EXPECT_TRUE(Blocked());
+        EXPECT_EQ(MonitorText(), "not enough money");
+        EXPECT_EQ(Store().GetMoney(), 1);
+        Quit();
+    }
+}
+
+TEST_F(PlayerAnswersTest, ARefusalStaysReadableForItsWholeTimeWhileTheFurnacesReport) {
+    Start();
+    SkipToSteel();
+    for (EntityType ore : {EntityType::Iron, EntityType::Carbon}) {
+        Entity(ore).SetCurrentCount(10000);  // batches for as long as the test runs
+    }
+    Store().money = 0;
+    Run(3);
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kAlloysTab]));
+    // A furnace smelting steel reports every batch, more often than a line lives.
+    ASSERT_TRUE(Tap(game_.sections[0].slots[0].choose));
+    ASSERT_TRUE(Tap(game_.lists[0].rows.at(EntityType::Steel)));
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kOresTab]));
+    Run(20);
+    ASSERT_TRUE(Tap(game_.ores.rows.at(EntityType::Copper).upgrade));
+    for (int tenth = 0; tenth < 48; ++tenth) {
+        EXPECT_NE(MonitorText().find("not enough money"), std::string::npos) << MonitorText();
+        Run(0.1f);
+    }
+    Run(0.5f);
+    EXPECT_EQ(MonitorText().find("not enough money"), std::string::npos);
+    // Each furnace's batches are one line, counted.
+    EXPECT_NE(MonitorText().find("the Steel has been produced \u00d7"), std::string::npos) << MonitorText();
+    EXPECT_EQ(MonitorText().find('\n'), std::string::npos) << MonitorText();
+}
+
 TEST_F(PlayerAnswersTest, TheMapsZoomButtonsAreOnlyUsableWhileTheirStepChangesTheMap) {
     ASSERT_TRUE(StartOnTheMap());
     engine::Button& zoomIn = *game_.map.zoomIn;
