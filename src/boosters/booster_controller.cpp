@@ -4,7 +4,7 @@
 
 #include "boosters/global_timer.h"
 #include "core/storage.h"
-#include "ui/monitor_controller.h"
+#include "monitor/monitor_controller.h"
 
 namespace game {
 

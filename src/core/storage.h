@@ -18,6 +18,12 @@ class FactoryItemManager;
 // The central store: the live entity of every type, the money, and (at start-up) the restoring of the
 // saved game. It does its whole start-up in its creation step, before any behaviour's first frame, so
 // build its object hidden, set the templates and containers, then show it.
+//
+// Its methods live in four files: core/storage.cpp (start-up, entities, stock, level) and, beside the
+// save record they write and read, persistence/storage_save.cpp (the full save and the restore of the
+// entities), persistence/storage_production_state.cpp (the mines' times and the factory slots) and
+// persistence/storage_catch_up.cpp (the start-up catch-up). The last three need the save file and the
+// factory lines, which sit above the store.
 class Storage : public Singleton<Storage> {
   public:
     static constexpr const char* kTypeName = "Storage";

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/widgets/pointer_router.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ Engine* current = nullptr;
 Engine::Engine(EngineSettings settings)
     : settings_(std::move(settings)),
       scene_(clock_),
-      router_(scene_),
+      router_(std::make_unique<PointerRouter>(scene_)),
       random_(settings_.randomSeed),
       audioOutput_(std::make_unique<SilentAudioOutput>()),
       previous_(current) {

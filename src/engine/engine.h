@@ -12,9 +12,10 @@
 #include "engine/math.h"
 #include "engine/random.h"
 #include "engine/scene.h"
-#include "engine/widgets/pointer_router.h"
 
 namespace engine {
+
+class PointerRouter;  // the widgets' pointer routing, which the engine holds for its backends
 
 struct EngineSettings {
     std::filesystem::path dataFolder = ".";  // the game's private data folder
@@ -41,7 +42,7 @@ class Engine {
     Scene& GetScene() { return scene_; }
     const Clock& GetClock() const { return clock_; }
     Input& GetInput() { return input_; }
-    PointerRouter& GetPointerRouter() { return router_; }
+    PointerRouter& GetPointerRouter() { return *router_; }
     Random& GetRandom() { return random_; }
     const std::filesystem::path& DataFolder() const { return settings_.dataFolder; }
     Vec2 ScreenSize() const { return settings_.screenSize; }
@@ -76,7 +77,7 @@ class Engine {
     Clock clock_;
     Scene scene_;
     Input input_;
-    PointerRouter router_;
+    std::unique_ptr<PointerRouter> router_;
     Random random_;
     std::unique_ptr<AudioOutput> audioOutput_;
     std::vector<AudioSource*> audioSources_;

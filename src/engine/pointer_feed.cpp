@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene_object.h"
+#include "engine/widgets/pointer_router.h"
+#include "engine/widgets/selectable.h"
 
 namespace engine {
 

@@ -6,9 +6,10 @@
 
 #include "engine/engine.h"
 #include "engine/weak_ref.h"
-#include "engine/widgets/selectable.h"
 
 namespace engine {
+
+class Selectable;
 
 // The mouse and a backend's fingers, already in design units, handed to Input and the PointerRouter,
 // with the hover highlight of the mouse. Every windowed backend feeds its pointers through one.

@@ -11,10 +11,9 @@
 #include "core/storage.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
-#include "inventions/invention_map.h"
+#include "monitor/monitor_controller.h"
 #include "production/item_manager.h"
 #include "ui/main_ui_manager.h"
-#include "ui/monitor_controller.h"
 
 namespace game {
 
@@ -60,11 +59,7 @@ void InventionService::BuyInvention() {
     storage.money -= entity->GetOpenPrice();
     entity->SetOpen();
     Analitics::Instance().LevelUp(static_cast<int>(entity->GetEntityType()));
-    RefreshItemLists();
-    InventionMap::Instance().ShowInventions();
-    MainUIManager& mainUi = MainUIManager::Instance();
-    mainUi.ShowMainBtns();
-    mainUi.ShowMarketBtns();
+    MainUIManager::Instance().ShowUnlock(ListsPanel());
     storage.SaveStorageEntities();
     sounds.PlayOpenClickSound();
     // Only a technology itself: an alloy or product bought on the map brings no speed-up.
@@ -108,19 +103,16 @@ std::string InventionService::WhyNotForSale() {
     return text;
 }
 
-void InventionService::RefreshItemLists() const {
+const engine::SceneObject& InventionService::ListsPanel() const {
     // The item lists sit beside the map's panel: below the nearest of the node's ancestors (three levels
     // up when the map hangs straight in its panel) that holds any.
     for (const engine::SceneObject* above = GetSceneObject().GetParent(); above != nullptr;
          above = above->GetParent()) {
-        const std::vector<ItemManager*> lists = above->GetComponentsInChildren<ItemManager>(false);
-        for (ItemManager* list : lists) {
-            list->ShowItems();
-        }
-        if (!lists.empty()) {
-            return;
+        if (!above->GetComponentsInChildren<ItemManager>(false).empty()) {
+            return *above;
         }
     }
+    return GetSceneObject();
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ class InventionService : public engine::Behaviour {
     std::string WhyNotForSale();
 
   private:
-    void RefreshItemLists() const;
+    const engine::SceneObject& ListsPanel() const;
 };
 
 }  // namespace game

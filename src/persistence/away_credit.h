@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/entity_type.h"
+#include "engine/behaviour.h"
 
 namespace game {
 
@@ -31,6 +32,13 @@ struct AwayCredit {
     // The cap on credited time cut the time away short. The credit is the time away taken as a float
     // and capped, so the two are compared as floats: the double would differ by its rounding alone.
     bool WasCapped() const { return secondsCredited < static_cast<float>(secondsAway); }
+};
+
+// What tells the player about a credit: the away panel. Pause and resume hands it each return's credit
+// without knowing the panel.
+class AwayCreditView : public engine::Behaviour {
+  public:
+    virtual void Show(const AwayCredit& credit) = 0;
 };
 
 using StockCounts = std::map<EntityType, std::int32_t>;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "monitor/monitor_controller.h"
 #include "persistence/save_file.h"
-#include "ui/monitor_controller.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/date_time.h"
-#include "ui/away_summary.h"
+#include "persistence/away_credit.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ class SleepService : public engine::Behaviour {
     engine::SceneObject* simpleMiningContainer = nullptr;
     engine::SceneObject* smartMiningContainer = nullptr;
     engine::DateTime dateTimeOfPause;
-    AwaySummary* awaySummary = nullptr;  // told what each return brought
+    AwayCreditView* awaySummary = nullptr;  // told what each return brought
     // Per open slot of each line, the progress in seconds during a catch-up.
     std::vector<float> alloysTime;
     std::vector<float> simpleTime;

@@ -4,8 +4,6 @@
 #include "audio/sound_manager.h"
 #include "core/storage.h"
 #include "format/digit_utils.h"
-#include "inventions/invention_map.h"
-#include "production/item_manager.h"
 #include "production/tagged_entity.h"
 #include "ui/main_ui_manager.h"
 #include "ui/monitor_controller.h"
@@ -65,24 +63,18 @@ void ContainerItem::OpenItem() {
     storage.MinusMoney(entity->GetOpenPrice());
     entity->SetOpen();
     HideOpenBtn();
-    RefreshNearbyLists();
-    InventionMap::Instance().ShowInventions();
-    MainUIManager& sections = MainUIManager::Instance();
-    sections.ShowMainBtns();
-    sections.ShowMarketBtns();
+    MainUIManager::Instance().ShowUnlock(ListsAround());
     Analitics::Instance().LevelUp(static_cast<int>(entity->GetEntityType()));
     storage.SaveStorageEntities();
     SoundManager::Instance().PlayOpenClickSound();
 }
 
-void ContainerItem::RefreshNearbyLists() const {
+const engine::SceneObject& ContainerItem::ListsAround() const {
     const engine::SceneObject* area = &GetSceneObject();
     for (int up = 0; up < 2 && area->GetParent() != nullptr; ++up) {
         area = area->GetParent();
     }
-    for (ItemManager* list : area->GetComponentsInChildren<ItemManager>(false)) {
-        list->ShowItems();
-    }
+    return *area;
 }
 
 }  // namespace game

@@ -36,8 +36,8 @@ class ContainerItem : public engine::Behaviour {
   private:
     engine::CachedComponent<engine::TextLabel> priceLabel_;
 
-    // Every shown list below the row's grandparent, so the newly open entity and what it unlocks appear.
-    void RefreshNearbyLists() const;
+    // The row's grandparent: the shown lists below it show the newly open entity and what it unlocks.
+    const engine::SceneObject& ListsAround() const;
 };
 
 }  // namespace game

@@ -6,9 +6,9 @@
 #include "core/storage.h"
 #include "engine/widgets/graphic.h"
 #include "format/digit_utils.h"
+#include "monitor/monitor_controller.h"
 #include "production/mine.h"
 #include "production/small_progress_bar.h"
-#include "ui/monitor_controller.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "core/storage.h"
 #include "engine/log.h"
-#include "ui/monitor_controller.h"
+#include "monitor/monitor_controller.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "content/game_content.h"
 #include "core/storage.h"
 #include "engine/engine.h"
+#include "monitor/monitor_controller.h"
 #include "screens/away_panel.h"
 #include "screens/booster_panels.h"
 #include "screens/factory_section.h"
@@ -19,7 +20,6 @@
 #include "screens/top_bar.h"
 #include "screens/tutorial_fader.h"
 #include "ui/main_ui_manager.h"
-#include "ui/monitor_controller.h"
 #include "ui/panel_manager.h"
 
 namespace game {

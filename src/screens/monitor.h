@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene.h"
-#include "ui/monitor_controller.h"
+#include "monitor/monitor_controller.h"
 
 namespace game {
 

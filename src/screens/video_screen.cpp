@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene_object.h"
-#include "ui/monitor_controller.h"
+#include "monitor/monitor_controller.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
+#include "engine/widgets/pointer_router.h"
 #include "engine/widgets/zoom_view.h"
 #include "inventions/map_controller.h"
 #include "tutorial/training.h"

@@ -12,7 +12,7 @@ namespace game {
 
 // The panel that greets a returning player with what the time away brought: how long they were away,
 // what each mine and line made, and, when the cap cut it short, how much time away counts at most.
-class AwaySummary : public engine::Behaviour {
+class AwaySummary : public AwayCreditView {
   public:
     static constexpr std::size_t kShownGains = 5;
 
@@ -24,7 +24,7 @@ class AwaySummary : public engine::Behaviour {
     // Shows what the start-up catch-up brought.
     void OnStart() override;
     // Shows the panel with the credit; a credit with nothing worth telling leaves the screen as it is.
-    void Show(const AwayCredit& credit);
+    void Show(const AwayCredit& credit) override;
     void Close();
 
     void VisitReferences(engine::ReferenceVisitor& visitor) override {

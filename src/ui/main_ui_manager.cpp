@@ -75,6 +75,15 @@ void MainUIManager::UpdateMoneyUI(const std::string& moneyText) {
     }
 }
 
+void MainUIManager::ShowUnlock(const engine::SceneObject& lists) {
+    for (ItemManager* list : lists.GetComponentsInChildren<ItemManager>(false)) {
+        list->ShowItems();
+    }
+    InventionMap::Instance().ShowInventions();
+    ShowMainBtns();
+    ShowMarketBtns();
+}
+
 void MainUIManager::ShowMainBtns() {
     ShowMainBtn(alloyBtn, alloyCustomContainer);
     ShowMainBtn(simplePrBtn, simpleCustomContainer);

@@ -32,6 +32,9 @@ class MainUIManager : public Singleton<MainUIManager> {
     void OnUpdate() override;
     void VisitReferences(engine::ReferenceVisitor& visitor) override;
 
+    // After an unlock: the shown item lists under `lists`, the invention map, and the section and market
+    // buttons show what it opened.
+    void ShowUnlock(const engine::SceneObject& lists);
     void ShowMainBtns();
     void ShowMarketBtns();
     void DisableMainBtns();

@@ -1,7 +1,7 @@
 #include "ui/unavailable_button.h"
 
 #include "audio/sound_manager.h"
-#include "ui/monitor_controller.h"
+#include "monitor/monitor_controller.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "core/storage.h"
 #include "engine/log.h"
+#include "monitor/monitor_controller.h"
 #include "support/store_fixture.h"
-#include "ui/monitor_controller.h"
 
 namespace game {
 namespace {

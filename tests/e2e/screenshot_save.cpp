@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/game_content.h"
+#include "engine/widgets/pointer_router.h"
 #include "screens/game_scene.h"
 
 namespace {

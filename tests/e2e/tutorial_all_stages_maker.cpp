@@ -15,6 +15,7 @@
 
 #include "content/game_content.h"
 #include "engine/input_script.h"
+#include "engine/widgets/pointer_router.h"
 #include "screens/game_scene.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/pointer_router.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/pointer_router.h"
 #include "engine/widgets/zoom_view.h"
 
 namespace engine {

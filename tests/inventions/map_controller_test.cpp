@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/widgets/pointer_router.h"
 #include "engine/widgets/zoom_view.h"
 #include "inventions/invention_map.h"
 #include "inventions/map_controller.h"

@@ -13,11 +13,11 @@
 #include "inventions/invention_service.h"
 #include "inventions/invention_ui_manager.h"
 #include "inventions/line_element.h"
+#include "monitor/monitor_controller.h"
 #include "support/analytics_recorder.h"
 #include "support/booster_fixture.h"
 #include "support/sound_log.h"
 #include "support/store_fixture.h"
-#include "ui/monitor_controller.h"
 
 namespace game {
 

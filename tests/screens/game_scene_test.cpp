@@ -8,6 +8,7 @@
 #include "boosters/global_timer.h"
 #include "content/game_content.h"
 #include "engine/files/file_system.h"
+#include "engine/widgets/pointer_router.h"
 #include "format/digit_utils.h"
 #include "persistence/save_file.h"
 #include "production/factory_item.h"

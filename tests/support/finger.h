@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/widgets/pointer_router.h"
 
 namespace testing_support {
 

@@ -7,6 +7,7 @@
 
 #include "boosters/global_timer.h"
 #include "content/game_content.h"
+#include "engine/widgets/pointer_router.h"
 #include "screens/game_scene.h"
 #include "support/finger.h"
 #include "support/scratch_folder.h"

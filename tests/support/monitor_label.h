@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/widgets/graphic.h"
-#include "ui/monitor_controller.h"
+#include "monitor/monitor_controller.h"
 
 namespace testing_support {
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "content/game_content.h"
+#include "engine/widgets/pointer_router.h"
 #include "engine/widgets/zoom_view.h"
 #include "persistence/save_serial.h"
 #include "screens/game_scene.h"

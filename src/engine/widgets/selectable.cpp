@@ -1,4 +1,5 @@
 #include "engine/widgets/selectable.h"
+#include "engine/widgets/pointer_router.h"
 
 #include "engine/engine.h"
 #include "engine/scene_object.h"

@@ -1,4 +1,4 @@
-#include "ui/monitor_controller.h"
+#include "monitor/monitor_controller.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "ui/monitor_controller.h"
+#include "monitor/monitor_controller.h"
 
 namespace game {
 namespace {
