@@ -4,9 +4,9 @@
 #include "audio/sound_manager.h"
 #include "core/storage.h"
 #include "format/digit_utils.h"
+#include "monitor/monitor_controller.h"
 #include "production/tagged_entity.h"
 #include "ui/main_ui_manager.h"
-#include "ui/monitor_controller.h"
 
 namespace game {
 

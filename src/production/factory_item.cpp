@@ -5,7 +5,7 @@
 #include "engine/log.h"
 #include "engine/widgets/graphic.h"
 #include "format/digit_utils.h"
-#include "ui/monitor_controller.h"
+#include "monitor/monitor_controller.h"
 
 namespace game {
 
