@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "engine/behaviour.h"
@@ -10,6 +11,12 @@
 namespace engine {
 
 namespace {
+
+// Unique across scenes, so that a list kept for one scene is never taken for another's.
+std::uint64_t NextComponentsVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 // Points references into the source subtree at their copies.
 class CloneRemapper : public ReferenceVisitor {
@@ -158,6 +165,7 @@ void Scene::Destroy(SceneObject& object) {
     markDead(markDead, object);
     graveyard_.push_back(object.DetachFromParent());
     behavioursDirty_ = true;
+    componentsVersion_ = NextComponentsVersion();
 }
 
 SceneObject* Scene::FindObject(const std::string& name) const {
@@ -181,6 +189,7 @@ SceneObject* Scene::FindObject(const std::string& name) const {
 }
 
 void Scene::Register(Component& component) {
+    componentsVersion_ = NextComponentsVersion();
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         behaviour->order_ = nextOrder_++;
         behaviours_.push_back(behaviour);

@@ -52,6 +52,9 @@ class Scene {
     void BroadcastTimeSkipped(float seconds);
 
     const Clock& GetClock() const { return clock_; }
+    // Changes whenever a component joins the scene or an object leaves it, to a number no scene had
+    // before, so that a list of the scene's components found once can be kept until it does.
+    std::uint64_t GetComponentsVersion() const { return componentsVersion_; }
 
   private:
     friend class SceneObject;
@@ -76,6 +79,7 @@ class Scene {
     BehaviourQueue starting_;           // active but not yet started
     BehaviourQueue routineOwners_;      // with routines, or with none since they were last visited
     std::uint64_t nextOrder_ = 0;
+    std::uint64_t componentsVersion_ = 0;
     bool behavioursDirty_ = false;
 };
 

@@ -232,6 +232,33 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kCentre, {0, 255, 0}}, {{540, 1300}, {255, 0, 0}}}}),
     testing::PrintToStringParamName());
 
+TEST(Renderer, TintsFollowTheSelectablesTheSceneGainsAndLoses) {
+    Engine engine;
+    Scene& scene = engine.GetScene();
+    testing_support::SoftwareTarget target(216, 384);
+    Image& image = Paint(Centred(scene, Screen(scene), {400, 400}), Color::White());
+    TextCache text(target.Renderer(), {});
+    Renderer renderer(target.Renderer(), text);
+    const auto centre = [&] {
+        renderer.Draw(scene, target.Fit(kDesign));
+        return target.AtDesign(kDesign, kCentre)[0];
+    };
+    EXPECT_NEAR(centre(), 255, 3);
+    SceneObject& holder = scene.CreateObject("button", &image.GetSceneObject());
+    auto& button = holder.AddComponent<Button>();
+    button.targetGraphic = &image;
+    button.SetInteractable(false);  // the disabled tint: 0.78 grey at half alpha
+    EXPECT_NEAR(centre(), 99, 3) << "a selectable added after the first frame tints";
+    holder.SetActive(false);
+    EXPECT_NEAR(centre(), 255, 3) << "a hidden one does not";
+    holder.SetActive(true);
+    EXPECT_NEAR(centre(), 99, 3);
+    scene.Destroy(holder);
+    EXPECT_NEAR(centre(), 255, 3) << "a destroyed one is forgotten before it is freed";
+    engine.Step(0.01f);
+    EXPECT_NEAR(centre(), 255, 3);
+}
+
 TEST(Renderer, LeavesTheLetterboxBarsBlack) {
     Engine engine;
     testing_support::SoftwareTarget target(400, 192);  // wider than the design: bars left and right

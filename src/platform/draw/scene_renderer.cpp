@@ -102,12 +102,7 @@ void SceneRenderer::Draw(const Scene& scene, const Viewport& viewport) {
     viewport_ = viewport;
     device_.Clear();
 
-    tints_.clear();
-    for (const Selectable* selectable : scene.FindAll<Selectable>()) {
-        if (selectable->targetGraphic != nullptr && selectable->IsActiveAndEnabled()) {
-            tints_[selectable->targetGraphic] = selectable;
-        }
-    }
+    FindTints(scene);
 
     // Nothing is drawn in the letterbox bars, whatever sticks out of the design area.
     const Vec2 topLeft = viewport.ToPixels({0, viewport.design.y});
@@ -129,6 +124,20 @@ void SceneRenderer::Draw(const Scene& scene, const Viewport& viewport) {
         ForgetGonePictures();
     }
     device_.EndFrame();
+}
+
+void SceneRenderer::FindTints(const Scene& scene) {
+    if (selectablesVersion_ != scene.GetComponentsVersion()) {
+        const std::vector<Selectable*> found = scene.FindAll<Selectable>(true);
+        selectables_.assign(found.begin(), found.end());
+        selectablesVersion_ = scene.GetComponentsVersion();
+    }
+    tints_.clear();
+    for (const Selectable* selectable : selectables_) {
+        if (selectable->targetGraphic != nullptr && selectable->IsActiveAndEnabled()) {
+            tints_[selectable->targetGraphic] = selectable;
+        }
+    }
 }
 
 bool SceneRenderer::HidesTheScreen(const SceneObject& root, const PixelRect& screen) {

@@ -51,6 +51,8 @@ class SceneRenderer {
         std::optional<bool> opaque;                      // every pixel fully opaque; looked at once
     };
 
+    // The tints of this frame, from the selectables shown now.
+    void FindTints(const Scene& scene);
     // Whether a root's own image covers the whole screen opaquely, so that nothing drawn before it
     // can show (the splash, a video's screen).
     bool HidesTheScreen(const SceneObject& root, const PixelRect& screen);
@@ -77,6 +79,9 @@ class SceneRenderer {
     DrawDevice& device_;
     Viewport viewport_;
     Affine2D toPixels_;  // local units of the object being drawn to pixels
+    // Every selectable of the scene, found again only when the scene's components change.
+    std::uint64_t selectablesVersion_ = 0;
+    std::vector<const Selectable*> selectables_;
     std::unordered_map<const Graphic*, const Selectable*> tints_;
     std::unordered_map<const Picture*, PictureTextures> pictures_;
     std::vector<DrawVertex> vertices_;
