@@ -39,9 +39,10 @@ constexpr auto TypesOf(const Table& table, auto field) {
 
 inline constexpr auto kTutorial = TypesOf(kScriptEntities, &ScriptEntity::type);
 inline constexpr auto kWatched = TypesOf(kWatchedEntities, &WatchedEntity::type);
+inline constexpr auto kLeading = TypesOf(kLeadingPurchases, &LeadingPurchase::type);
 inline constexpr auto kGameLevel = TypesOf(kGameLevelSteps, &GameLevelStep::type);
 inline constexpr std::array kMoneyBooster{UITopPanelManager::kMoneyBoosterEntity};
-inline constexpr auto kGathered = Gather<kTutorial, kWatched, kGameLevel, kMoneyBooster>();
+inline constexpr auto kGathered = Gather<kTutorial, kWatched, kLeading, kGameLevel, kMoneyBooster>();
 
 }  // namespace named_types
 

@@ -161,6 +161,9 @@ GameScene BuildGameScene(engine::Engine& engine, const GameContent& content) {
     game.away = BuildAwayPanel(scene);
     game.watched = Watched(game);
     game.tutorial = BuildTutorialFader(scene, game.watched);
+    for (const LeadingPurchase& purchase : kLeadingPurchases) {
+        game.tutorial.training->purchaseNodes.push_back(Find(game.map.nodes, purchase.type));
+    }
     BuildSplash(scene);
 
     game.storage = &BuildStorage(scene, content.catalogue,

@@ -46,6 +46,8 @@ class Training : public engine::Behaviour {
     engine::TextLabel* faderText = nullptr;
     std::vector<engine::Button*> btns;  // the watched buttons, at the positions `WatchedButton` gives
     std::vector<engine::SceneObject*> parents;
+    // The map nodes of kLeadingPurchases, in its order: what the tutorial points at after Steel.
+    std::vector<engine::Button*> purchaseNodes;
 
     // The entities whose open state and price steer the script; looked up before the first frame.
     BaseEntity* iron = nullptr;
@@ -78,6 +80,9 @@ class Training : public engine::Behaviour {
     void ShowUpdateAndSellCopper(engine::Button* buttonPressed);
     void ShowOpenIron(engine::Button* buttonPressed);
     void ShowSetupAlloy(engine::Button* buttonPressed);
+    // After Steel and until the Machine's stage ends: a sale that brings the money for the next
+    // purchase on the way to the Lathe points at the map, and the map then at that purchase.
+    void ShowNextPurchase(engine::Button* buttonPressed);
 
   private:
     struct WatchedListener {
@@ -126,6 +131,7 @@ class Training : public engine::Behaviour {
     void HoldPlace(const engine::SceneObject& button);
     void PlaceBacking(const engine::RectTransform& rect);
     void ReturnWatchedButtons();
+    void ReturnButton(engine::Button* button, engine::SceneObject* parent);
     void RestoreBlinkingGraphics();
     engine::Routine Highlight(std::string tip, engine::Button* button, bool startBlink);
     engine::Routine Blink(BlinkRun run);
@@ -134,6 +140,7 @@ class Training : public engine::Behaviour {
 
     std::vector<WatchedListener> listeners_;
     std::vector<LiftedButton> lifted_;
+    std::vector<engine::SceneObject*> purchaseParents_;  // captured as `parents` is
     std::vector<engine::WeakRef<engine::Graphic>> blinking_;
     // Stands in a lifted button's place among its siblings, so that a list it is laid out in does not
     // close up beneath the fader; made on first use.
@@ -141,6 +148,21 @@ class Training : public engine::Behaviour {
 };
 
 // The entities whose open state and price steer the script, and the fields it keeps them in.
+// What the tutorial leads the player to buy on the map after Steel, in order, each with the tip that
+// points at it once the money covers it: the Steam Engine's stage, then everything the Lathe needs.
+struct LeadingPurchase {
+    EntityType type;
+    const char* tip;
+};
+inline constexpr std::array kLeadingPurchases{
+    LeadingPurchase{EntityType::FirstLawThermodynamics, "the Steam Engine needs this technology: buy it"},
+    LeadingPurchase{EntityType::SteamEngine, "buy the Steam Engine, the first part"},
+    LeadingPurchase{EntityType::Metrology, "the Cutter and the Gear need this technology: buy it"},
+    LeadingPurchase{EntityType::Cutter, "the Lathe is made of the Cutter: buy it"},
+    LeadingPurchase{EntityType::Gear, "the Lathe is made of the Gear too: buy it"},
+    LeadingPurchase{EntityType::StanokI, "buy the Lathe, the first product"},
+};
+
 struct ScriptEntity {
     EntityType type;
     BaseEntity* Training::*field;

@@ -27,10 +27,12 @@ void Training::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(faderText);
     visitor(btns);
     visitor(parents);
+    visitor(purchaseNodes);
     for (const ScriptEntity& entity : kScriptEntities) {
         visitor(this->*entity.field);
     }
     visitor(placeholder_);
+    visitor(purchaseParents_);
 }
 
 void Training::OnEnable() {
@@ -56,6 +58,10 @@ void Training::CaptureParents() {
     parents.clear();
     for (engine::Button* button : btns) {
         parents.push_back(button != nullptr ? button->GetSceneObject().GetParent() : nullptr);
+    }
+    purchaseParents_.clear();
+    for (engine::Button* button : purchaseNodes) {
+        purchaseParents_.push_back(button != nullptr ? button->GetSceneObject().GetParent() : nullptr);
     }
 }
 
@@ -243,28 +249,34 @@ void Training::ReturnWatchedButtons() {
     }
     const std::size_t count = std::min(parents.size(), btns.size());
     for (std::size_t k = 0; k < count; ++k) {
-        engine::Button* button = btns[k];
-        if (button == nullptr || button->GetSceneObject().GetParent() == parents[k]) {
-            continue;
-        }
-        engine::SceneObject& object = button->GetSceneObject();
-        object.SetParent(parents[k], true);
-        // Back in its old place among its siblings, so a list it sits in keeps its order, and with the
-        // rectangle it had there.
-        const auto lifted = std::find_if(lifted_.begin(), lifted_.end(), [button](const LiftedButton& entry) {
-            return entry.button.Get() == button;
-        });
-        engine::RectTransform* rect = object.GetRectTransform();
-        if (lifted != lifted_.end() && rect != nullptr) {
-            object.SetSiblingIndex(lifted->siblingIndex);
-            rect->anchorMin = lifted->anchorMin;
-            rect->anchorMax = lifted->anchorMax;
-            rect->sizeDelta = lifted->sizeDelta;
-            rect->SetAnchoredPosition(lifted->anchoredPosition);
-            rect->SetPositionZ(lifted->z);
-        }
+        ReturnButton(btns[k], parents[k]);
+    }
+    for (std::size_t k = 0; k < std::min(purchaseParents_.size(), purchaseNodes.size()); ++k) {
+        ReturnButton(purchaseNodes[k], purchaseParents_[k]);
     }
     lifted_.clear();
+}
+
+void Training::ReturnButton(engine::Button* button, engine::SceneObject* parent) {
+    if (button == nullptr || button->GetSceneObject().GetParent() == parent) {
+        return;
+    }
+    engine::SceneObject& object = button->GetSceneObject();
+    object.SetParent(parent, true);
+    // Back in its old place among its siblings, so a list it sits in keeps its order, and with the
+    // rectangle it had there.
+    const auto lifted = std::find_if(lifted_.begin(), lifted_.end(), [button](const LiftedButton& entry) {
+        return entry.button.Get() == button;
+    });
+    engine::RectTransform* rect = object.GetRectTransform();
+    if (lifted != lifted_.end() && rect != nullptr) {
+        object.SetSiblingIndex(lifted->siblingIndex);
+        rect->anchorMin = lifted->anchorMin;
+        rect->anchorMax = lifted->anchorMax;
+        rect->sizeDelta = lifted->sizeDelta;
+        rect->SetAnchoredPosition(lifted->anchoredPosition);
+        rect->SetPositionZ(lifted->z);
+    }
 }
 
 void Training::BlinkBtn(engine::Button* button) {

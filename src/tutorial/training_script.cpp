@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "analytics/analitics.h"
 #include "core/storage.h"
 #include "engine/log.h"
@@ -48,6 +51,7 @@ void Training::buttonCallBack(engine::Button* buttonPressed) {
     ShowUpdateAndSellCopper(buttonPressed);
     ShowOpenIron(buttonPressed);
     ShowSetupAlloy(buttonPressed);
+    ShowNextPurchase(buttonPressed);
     if (!userData->learnStage4Finished && IsOpen(fLawTermodynemics) && IsOpen(steel)) {
         static constexpr ScriptStep kSteamEngineSteps[] = {
             {SteamEngineNode, SteamEngineNode, "go to the Components section", PartsTab, true, true},
@@ -70,6 +74,9 @@ void Training::buttonCallBack(engine::Button* buttonPressed) {
         RunSteps(buttonPressed, kMachineSteps);
         if (Is(buttonPressed, LatheRow)) {
             FinishStage(LatheRow, userData->learnStage5Finished);
+            // The last tip says it is the last, so that nobody waits for another.
+            ShowTip("that was the last tip: the tutorial is over, the factory is yours to grow");
+            StartWait(kClosingTipSeconds);
         }
     }
 }
@@ -142,6 +149,37 @@ void Training::ShowSetupAlloy(engine::Button* buttonPressed) {
         userData->learnStage3Finished = true;
         SaveFlags();
         StartWait(kClosingTipSeconds);
+    }
+}
+
+void Training::ShowNextPurchase(engine::Button* buttonPressed) {
+    if (userData == nullptr || !userData->learnStage3Finished || userData->learnStage5Finished ||
+        IsOpen(stanokII)) {
+        return;
+    }
+    const Storage& storage = Storage::Instance();
+    for (std::size_t k = 0; k < kLeadingPurchases.size(); ++k) {
+        const BaseEntity* next = storage.GetEntity(kLeadingPurchases[k].type);
+        if (IsOpen(next)) {
+            continue;
+        }
+        // The first one not bought: pointed at only once it can be bought and the money covers it.
+        const RecipeView recipe = RecipeOf(*next);
+        const auto open = [&storage](const std::vector<EntityType>* types) {
+            return types == nullptr || std::all_of(types->begin(), types->end(), [&storage](EntityType type) {
+                       return storage.IsOpen(type);
+                   });
+        };
+        if (!CanOpen(next) || !open(recipe.parents) || !open(recipe.ingredients)) {
+            return;
+        }
+        if (Is(buttonPressed, SellButton)) {
+            StepOn(SellButton, "discover new technologies", MapTab, true, true);
+        } else if (Is(buttonPressed, MapTab) && k < purchaseNodes.size() && purchaseNodes[k] != nullptr) {
+            ResetImageFader(Btn(MapTab));
+            ShowFader(kLeadingPurchases[k].tip, purchaseNodes[k], true, true);
+        }
+        return;
     }
 }
 

@@ -5,7 +5,6 @@
 // the game's screens changes.
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,23 +59,11 @@ class Player {
         action.from = action.to = point;
         Play(action, "tap " + Number(point.x) + " " + Number(point.y), what);
     }
-    // Drags the map, in steps that stay on it, until the node is in its middle, then taps it.
-    void BuyOnMap(EntityType type, const std::string& what) {
+    // A tip on the map has lifted the node it points at: a tap where it stands buys it.
+    void BuyPointedAt(EntityType type, const std::string& what) {
         engine::Button* node = game_.map.nodes.at(type);
-        const engine::RectTransform& area = *game_.map.map->GetSceneObject().GetParent()->GetRectTransform();
-        const engine::Vec2 middle = Centre(area.GetSceneObject());
-        for (int drag = 0; drag < 8 && (Centre(node->GetSceneObject()) - middle).Length() > 40; ++drag) {
-            engine::Vec2 by = middle - Centre(node->GetSceneObject());
-            by = {std::clamp(by.x, -400.0f, 400.0f), std::clamp(by.y, -450.0f, 450.0f)};
-            ScriptAction action;
-            action.kind = ScriptAction::Kind::Drag;
-            action.from = middle - by * 0.5f;
-            action.to = middle + by * 0.5f;
-            action.duration = 0.5f;
-            Play(action,
-                 "drag " + Number(action.from.x) + " " + Number(action.from.y) + " " + Number(action.to.x) +
-                     " " + Number(action.to.y) + " 0.5",
-                 "the map towards " + what);
+        if (node->GetSceneObject().GetParent() != game_.tutorial.fader) {
+            Fail("no tip points at " + what);
         }
         Tap(node, "buy " + what);
         if (!game_.storage->GetEntity(type)->IsOpen()) {
@@ -176,26 +163,32 @@ void PlayAllStages(Player& player, const game::GameScene& game) {
     player.Tap(watched[11], "Steel: \"select an item to proceed to Steel smelting\"");
     player.Wait(3.5f);  // the closing tip hides itself
 
-    player.Tap(tabs[game::kMapTab], "the Map tab");
-    player.BuyOnMap(EntityType::FirstLawThermodynamics, "First Law of Thermodynamics");
+    // From here the map points at each purchase: the Map tab with the money for it lifts its node.
+    const auto buyPointedAt = [&](EntityType type, const std::string& what) {
+        player.Tap(tabs[game::kMapTab], "the Map tab");
+        player.Wait(0.2f);
+        player.BuyPointedAt(type, what);
+    };
+    buyPointedAt(EntityType::FirstLawThermodynamics,
+                 "First Law of Thermodynamics: \"the Steam Engine needs this technology: buy it\"");
     player.Tap(game.boosters.infoOk, "\"Great\" on \"New technology!\"");
-    player.BuyOnMap(EntityType::SteamEngine, "the Steam Engine");
+    buyPointedAt(EntityType::SteamEngine, "the Steam Engine: \"buy the Steam Engine, the first part\"");
     player.Tap(watched[16], "the Parts tab: \"go to the Components section\"");
     player.Tap(watched[18], "the first workshop: \"click to open the list of available components\"");
     player.Shot("stage_4");
     player.Tap(watched[19], "the Steam Engine: \"select the Steam Engine item to proceed to manufacturing\"");
 
-    player.Tap(tabs[game::kMapTab], "the Map tab");
-    player.BuyOnMap(EntityType::Metrology, "Metrology");
+    buyPointedAt(EntityType::Metrology,
+                 "Metrology: \"the Cutter and the Gear need this technology: buy it\"");
     player.Tap(game.boosters.infoOk, "\"Great\" on \"New technology!\"");
-    player.BuyOnMap(EntityType::Cutter, "the Cutter");
-    player.BuyOnMap(EntityType::Gear, "the Gear");
-    player.BuyOnMap(EntityType::StanokI, "the Lathe");
+    buyPointedAt(EntityType::Cutter, "the Cutter: \"the Lathe is made of the Cutter: buy it\"");
+    buyPointedAt(EntityType::Gear, "the Gear: \"the Lathe is made of the Gear too: buy it\"");
+    buyPointedAt(EntityType::StanokI, "the Lathe: \"buy the Lathe, the first product\"");
     player.Tap(watched[13], "the Products tab: \"go to the Products section\"");
     player.Tap(watched[14], "the first assembly line: \"click to open the list of available products\"");
     player.Shot("stage_5");
     player.Tap(watched[15], "the Lathe: \"click on an item to proceed to the production of the Machine\"");
-    player.Wait(1);
+    player.Wait(3.5f);  // "that was the last tip" hides itself
 }
 
 }  // namespace

@@ -136,6 +136,22 @@ class NewPlayerJourney : public ::testing::Test {
             << EntityTypeName(type) << " money " << game_.storage->GetMoney() << " price "
             << Entity(type).GetOpenPrice() << " fader " << FaderShows() << " " << Tip();
     }
+    // The tip points at a node of the map, lifted, whole in sight, and a press on it buys it.
+    void FollowNodeTip(const std::string& tip, EntityType type) {
+        engine_->Step(kFrame);
+        ASSERT_TRUE(FaderShows()) << "no tip where \"" << tip << "\" was awaited";
+        ASSERT_EQ(Tip(), tip);
+        engine::Button& node = *game_.map.nodes.at(type);
+        ASSERT_EQ(node.GetSceneObject().GetParent(), game_.tutorial.fader)
+            << EntityTypeName(type) << " is not lifted";
+        const engine::Vec2 point = Centre(node.GetSceneObject());
+        ExpectOnScreenAndOnTop(node, point);
+        TapAt(point);
+        Run(0.2f);
+        EXPECT_TRUE(Entity(type).IsOpen()) << EntityTypeName(type);
+        EXPECT_NE(node.GetSceneObject().GetParent(), game_.tutorial.fader)
+            << EntityTypeName(type) << " stays lifted";
+    }
     // The tip's card covers none of these nodes where the map shows them.
     void ExpectTipClearOf(std::initializer_list<EntityType> types) {
         Run(0.1f);
@@ -243,14 +259,18 @@ TEST_F(NewPlayerJourney, FollowsEveryTipThroughAllSixStagesAcrossRestarts) {
     Run(4);
     ASSERT_FALSE(FaderShows());
 
-    // Stage 4: the first technology past Steel, then the Steam Engine.
-    Tap(game_.tabs.buttons[kMapTab]);
+    // Stage 4: a sale that brings the money for the first technology past Steel points at the map, the
+    // map at the technology, and the next visit with the money at the Steam Engine.
+    Run(4);
     Grant(EntityType::FirstLawThermodynamics);
-    BuyOnMap(EntityType::FirstLawThermodynamics);
+    SellCopper();
+    FollowTip("discover new technologies", 7);
+    FollowNodeTip("the Steam Engine needs this technology: buy it", EntityType::FirstLawThermodynamics);
     Tap(game_.boosters.infoOk);  // "New technology!"
     ASSERT_FALSE(FaderShows());
     Grant(EntityType::SteamEngine);
-    BuyOnMap(EntityType::SteamEngine);  // watched button 17
+    Tap(game_.tabs.buttons[kMapTab]);
+    FollowNodeTip("buy the Steam Engine, the first part", EntityType::SteamEngine);  // watched button 17
     ASSERT_TRUE(FaderShows());
     EXPECT_EQ(Tip(), "go to the Components section");
     ExpectTipClearOf({EntityType::Metrology});
@@ -261,18 +281,27 @@ TEST_F(NewPlayerJourney, FollowsEveryTipThroughAllSixStagesAcrossRestarts) {
     ASSERT_FALSE(FaderShows());
     ASSERT_TRUE(game_.storage->GetUserData().learnStage4Finished);
 
-    // Stage 5: Metrology, then the Cutter and the Gear that the Lathe, the first product, is made of.
-    Tap(game_.tabs.buttons[kMapTab]);
-    for (EntityType type : {EntityType::Metrology, EntityType::Cutter, EntityType::Gear}) {
+    // Stage 5: the map points at Metrology, then at the Cutter and the Gear that the Lathe, the first
+    // product, is made of, also after a restart; then at the Lathe.
+    for (const auto& [type, tip] :
+         {std::pair{EntityType::Metrology, "the Cutter and the Gear need this technology: buy it"},
+          {EntityType::Cutter, "the Lathe is made of the Cutter: buy it"},
+          {EntityType::Gear, "the Lathe is made of the Gear too: buy it"}}) {
         Grant(type);
-        BuyOnMap(type);
+        Tap(game_.tabs.buttons[kMapTab]);
+        FollowNodeTip(tip, type);
+        ASSERT_TRUE(Entity(type).IsOpen()) << EntityTypeName(type);
         if (game_.boosters.infoOk->GetSceneObject().IsActiveInHierarchy()) {
             Tap(game_.boosters.infoOk);
         }
+        ASSERT_FALSE(FaderShows());
+        if (type == EntityType::Cutter) {
+            Restart();
+        }
     }
-    ASSERT_FALSE(FaderShows());
     Grant(EntityType::StanokI);
-    BuyOnMap(EntityType::StanokI);  // watched button 12
+    Tap(game_.tabs.buttons[kMapTab]);
+    FollowNodeTip("buy the Lathe, the first product", EntityType::StanokI);  // watched button 12
     ExpectTipClearOf({EntityType::StanokII});
     FollowTip("go to the Products section", 13);
     ASSERT_EQ(Tip(), "click to open the list of available products");
@@ -280,6 +309,10 @@ TEST_F(NewPlayerJourney, FollowsEveryTipThroughAllSixStagesAcrossRestarts) {
     Tap(game_.watched[13]);
     FollowTip("click to open the list of available products", 14);
     FollowTip("click on an item to proceed to the production of the Machine", 15);
+    // The player is told that the tutorial is over.
+    ASSERT_TRUE(FaderShows());
+    EXPECT_EQ(Tip(), "that was the last tip: the tutorial is over, the factory is yours to grow");
+    Run(4);
     ASSERT_FALSE(FaderShows());
 
     engine_->SendQuit();
@@ -339,6 +372,22 @@ TEST_F(NewPlayerJourney, TheProductsTipComesWithTheLatheAcrossARestartAfterTheCu
     Grant(EntityType::StanokI);
     BuyOnMap(EntityType::StanokI);
     ExpectTipOnTab(Position(WatchedButton::ProductsTab), kProductsTab);
+}
+
+// After the Cutter the map points at the Gear the Lathe is made of, but only once the money covers it.
+TEST_F(NewPlayerJourney, TheMapPointsAtWhatTheLatheStillNeedsOnceTheMoneyCoversIt) {
+    StartAtStage(5,
+                 {EntityType::Iron, EntityType::Carbon, EntityType::Steel, EntityType::FirstLawThermodynamics,
+                  EntityType::SteamEngine, EntityType::Metrology, EntityType::Cutter});
+    const double price = static_cast<double>(Entity(EntityType::Gear).GetOpenPrice());
+    game_.storage->money = price - 1;
+    Tap(game_.tabs.buttons[kMapTab]);
+    Run(1);
+    EXPECT_FALSE(FaderShows()) << "a tip without the money: " << Tip();
+    game_.storage->money = price;
+    Tap(game_.tabs.buttons[kMapTab]);
+    FollowNodeTip("the Lathe is made of the Gear too: buy it", EntityType::Gear);
+    EXPECT_EQ(game_.storage->GetMoney(), 0);
 }
 
 // The Steel row is lifted after four other lifts of the same run, and its place in its list is still

@@ -238,8 +238,13 @@ TEST_F(ScriptTest, TheComponentStageComesBeforeTheMachineStage) {
     Press(14);
     ExpectTip("click on an item to proceed to the production of the Machine", 15, true);
     Press(15);
-    ExpectQuiet();
+    // The last stage ends with a word that the tutorial is over, which goes by itself.
+    EXPECT_TRUE(FaderShown());
+    EXPECT_EQ(Tip(), "that was the last tip: the tutorial is over, the factory is yours to grow");
+    EXPECT_TRUE(scene->AllAtHome());
     EXPECT_TRUE(Saved().learnStage5Finished);
+    engine->RunFor(3.0f, kFrame);
+    ExpectQuiet();
 }
 
 TEST_F(ScriptTest, OnceTheMachineIsOpenItsStageNeverReacts) {
