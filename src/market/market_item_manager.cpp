@@ -4,6 +4,7 @@
 
 #include "core/base_entity.h"
 #include "core/storage.h"
+#include "market/market_item.h"
 
 namespace game {
 
@@ -21,6 +22,14 @@ void MarketItemManager::ShowMarketItems(const std::string& type) {
     const std::vector<Id*> rows = GetSceneObject().GetComponentsInChildren<Id>(true);
     for (Id* row : rows) {
         row->GetSceneObject().SetActive(false);
+    }
+    // The strip sells only what was chosen among the kind on screen: it waits until this kind's
+    // highlighted row, shown below, hands its entity over again, or a row of it is picked.
+    for (const Id* row : rows) {
+        if (const auto* item = row->GetComponent<MarketItem>(); item != nullptr && item->slider != nullptr) {
+            item->slider->SetActiveSliderComponents(false);
+            break;
+        }
     }
     const std::vector<engine::SceneObject*>& items = FindItemsByType(type);
     // The list may have been scrolled away; it starts again at the top.

@@ -42,7 +42,11 @@ void StretchRange(engine::Slider& widget, std::int32_t n) {
 }  // namespace
 
 void SliderController::OnCreate() {
-    Group().SetActive(false);
+    // The group is made hidden until a row is chosen; a row chosen before the slider was first shown
+    // has shown it already.
+    if (entity == nullptr) {
+        Group().SetActive(false);
+    }
 }
 
 void SliderController::OnStart() {
@@ -53,7 +57,9 @@ void SliderController::OnStart() {
 }
 
 void SliderController::OnUpdate() {
-    if (entity == nullptr) {
+    // A finger on Sell has read the label: the stock may grow under it, the sale pays what it read.
+    if (entity == nullptr ||
+        (sellButton != nullptr && sellButton->GetState() == engine::Selectable::State::Pressed)) {
         return;
     }
     SetMaxValue4Update(entity->GetCurrentCount());

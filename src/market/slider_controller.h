@@ -4,6 +4,7 @@
 
 #include "core/base_entity.h"
 #include "core/singleton.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/slider.h"
 
@@ -19,6 +20,7 @@ class SliderController : public Singleton<SliderController> {
     engine::TextLabel* countText = nullptr;
     BaseEntity* entity = nullptr;
     engine::Slider* slider = nullptr;
+    engine::Button* sellButton = nullptr;  // while it is held the figures hold still
 
     // Hides the group; replaces the shared creation step, so the controller does not register itself.
     void OnCreate() override;
@@ -28,6 +30,7 @@ class SliderController : public Singleton<SliderController> {
         visitor(countText);
         visitor(entity);
         visitor(slider);
+        visitor(sellButton);
     }
 
     void SetEntityType(BaseEntity* newEntity);

@@ -61,6 +61,7 @@ SellStrip BuildSellStrip(engine::Scene& scene, engine::SceneObject& canvas) {
                              art::Controls().coins,
                              {theme::kTitleSize, theme::kRowDark, engine::TextLabel::Align::Center, true})
             .button;
+    strip.slider->sellButton = strip.sell;
     node_kit::OnClick(*strip.sell, *strip.slider, [](SliderController& controller) { controller.Sell(); });
     strip.strip->SetActive(false);
     return strip;

@@ -191,15 +191,23 @@ TEST_F(PlayerAnswersTest, TheMarketMarksTheKindOnDisplayAndNamesWhatTheSliderSel
     ASSERT_TRUE(Tap(game_.market.kinds[kAlloyKind]));
     Run(0.1f);
     EXPECT_EQ(MarkedKinds(), "AlloysKind");
-    EXPECT_EQ(SoldItem(), "iron");  // the alloys have no chosen row yet: the slider still sells iron
+    // The alloys have no chosen row yet: nothing is offered for sale until one is picked.
+    EXPECT_FALSE(game_.sellStrip.sell->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_FALSE(Tap(game_.sellStrip.sell));
     ASSERT_TRUE(Tap(game_.market.rows.at(EntityType::Steel)));
     Run(0.1f);
     EXPECT_EQ(SoldItem(), "steel");
+    const std::int32_t iron = Entity(EntityType::Iron).GetCurrentCount();
+    ASSERT_TRUE(Tap(game_.sellStrip.sell));
+    EXPECT_EQ(Entity(EntityType::Steel).GetCurrentCount(), 0);
+    EXPECT_GE(Entity(EntityType::Iron).GetCurrentCount(), iron);
 
     ASSERT_TRUE(Tap(game_.market.kinds[kOreKind]));
     Run(0.1f);
     EXPECT_EQ(MarkedKinds(), "OresKind");
     EXPECT_EQ(SoldItem(), "iron");  // each kind keeps its own choice
+    ASSERT_TRUE(Tap(game_.sellStrip.sell));
+    EXPECT_LE(Entity(EntityType::Iron).GetCurrentCount(), 1);  // sold, but for a batch just made
 
     ASSERT_TRUE(Tap(game_.market.kinds[kSimpleKind]));  // no part is open
     EXPECT_TRUE(Blocked());
@@ -277,6 +285,33 @@ TEST_F(PlayerAnswersTest, ANodeThatCannotBeBoughtYetSaysWhatItStillNeedsWhenTapp
         EXPECT_FALSE(Entity(c.node).IsOpen() && c.node != EntityType::Cutter);
         Quit();
     }
+}
+
+TEST_F(PlayerAnswersTest, ASaleEarnsWhatTheLabelShowedWhenTheFingerCameDownOnSell) {
+    Start();
+    FinishTutorial();
+    BaseEntity& copper = Entity(EntityType::Copper);
+    copper.SetCurrentCount(900);
+    copper.SetMinedCountPerCycle(22);  // an upgraded mine: a batch lands while the finger is down
+    Run(3);
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kMarketTab]));
+    ASSERT_TRUE(Tap(game_.market.rows.at(EntityType::Copper)));
+    Run(0.5f);
+    const std::string shown = game_.sellStrip.slider->countText->text;  // "934 / 4.67k$"
+    const int count = std::stoi(shown.substr(0, shown.find(" / ")));
+    const double money = Store().GetMoney();
+    const std::int32_t stock = copper.GetCurrentCount();
+
+    const auto corners = game_.sellStrip.sell->GetSceneObject().GetRectTransform()->GetWorldCorners();
+    const engine::Vec2 centre = (corners[0].xy() + corners[2].xy()) * 0.5f;
+    engine::PointerRouter& router = engine_->GetPointerRouter();
+    router.Down(0, centre);
+    Run(4);  // longer than a cycle
+    EXPECT_EQ(game_.sellStrip.slider->countText->text, shown);
+    ASSERT_GT(copper.GetCurrentCount(), stock) << "no batch came while the finger was down";
+    router.Up(0, centre);
+    engine_->Step(0.05f);
+    EXPECT_EQ(Store().GetMoney() - money, count * copper.GetPrice()) << shown;
 }
 
 TEST_F(PlayerAnswersTest, TheSpeedBoosterRunsAsLongAsItsOfferSaysAndTheTopBarCountsRealTime) {
