@@ -1,5 +1,6 @@
 #include "persistence/saved_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,18 +17,34 @@ void Mended(const std::string& what) {
     engine::Log::Warning("Game data: " + what);
 }
 
+// The cycle of the entity's template, which upgrades only ever shorten; `current` if it has none.
+float FirstCycle(const Storage& storage, EntityType type, float current) {
+    for (const engine::SceneObject* prefab : storage.prefabs) {
+        const BaseEntity* entity = prefab != nullptr ? prefab->GetComponent<BaseEntity>() : nullptr;
+        if (entity != nullptr && entity->entityType == type && IsCreditableCycle(entity->timePerCycle)) {
+            return std::max(entity->timePerCycle, current);
+        }
+    }
+    return current;
+}
+
 void MendTime(const Storage& storage, EntityType type, float& remaining, const char* where) {
     const BaseEntity* entity = type != EntityType::None ? storage.GetEntity(type) : nullptr;
     if (entity == nullptr || !IsCreditableCycle(entity->timePerCycle)) {
         return;
     }
     // A time that is no number is left to the catch-up and the restore, which take it as not started.
-    if (remaining > entity->timePerCycle) {
+    if (!(remaining > entity->timePerCycle)) {
+        return;
+    }
+    // An upgrade shortens the cycle and leaves the one under way as it was, so the game itself saves
+    // a time left up to the first cycle's length: it is taken up as the shorter cycle without a word.
+    if (remaining > FirstCycle(storage, type, entity->timePerCycle)) {
         Mended(std::string("the time left of ") + EntityTypeName(type) + " " + where + " was " +
                std::to_string(remaining) + " s, more than its cycle; it is " +
                std::to_string(entity->timePerCycle) + " s");
-        remaining = entity->timePerCycle;
     }
+    remaining = entity->timePerCycle;
 }
 
 }  // namespace
@@ -53,9 +70,10 @@ void ApplySavedEntity(BaseEntity& entity, const Entity& saved) {
     } else {
         Mended("the negative yield of " + name + " gives way to its template's");
     }
+    // What has no cycle (a technology) is saved with its template's 0: nothing to mend.
     if (IsCreditableCycle(saved.timePerCycle)) {
         entity.SetTimePerCycle(saved.timePerCycle);
-    } else {
+    } else if (saved.timePerCycle != entity.GetTimePerCycle()) {
         Mended("the cycle time of " + name + " (" + std::to_string(saved.timePerCycle) +
                ") gives way to its template's");
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/log.h"
 #include "market/sold_item_name.h"
 #include "support/game_scene_fixture.h"
 #include "support/sound_log.h"
@@ -312,6 +313,49 @@ TEST_F(PlayerAnswersTest, ASaleEarnsWhatTheLabelShowedWhenTheFingerCameDownOnSel
     router.Up(0, centre);
     engine_->Step(0.05f);
     EXPECT_EQ(Store().GetMoney() - money, count * copper.GetPrice()) << shown;
+}
+
+TEST_F(PlayerAnswersTest, TheGamesOwnSaveStartsWithoutAWordOfMending) {
+    Start();
+    FinishTutorial();
+    for (EntityType type : {EntityType::Iron, EntityType::Carbon, EntityType::Steel}) {
+        Entity(type).SetOpen();
+    }
+    Store().money = 1e9;
+    Run(3);
+    // A technology bought: it has no cycle, and is saved with none.
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kMapTab]));
+    DragToNode(EntityType::FirstLawThermodynamics);
+    ASSERT_TRUE(Tap(game_.map.nodes.at(EntityType::FirstLawThermodynamics)));
+    ASSERT_TRUE(Entity(EntityType::FirstLawThermodynamics).IsOpen());
+    if (game_.boosters.infoOk->GetSceneObject().IsActiveInHierarchy()) {
+        ASSERT_TRUE(Tap(game_.boosters.infoOk));
+    }
+    // Upgrades bought just as a cycle began: the cycle under way is longer than the new one.
+    ASSERT_TRUE(Tap(game_.tabs.buttons[kOresTab]));
+    BaseEntity& copper = Entity(EntityType::Copper);
+    for (const std::int32_t stock = copper.GetCurrentCount(); copper.GetCurrentCount() == stock;) {
+        engine_->Step(0.01f);
+    }
+    const auto corners = game_.ores.rows.at(EntityType::Copper)
+                             .upgrade->GetSceneObject()
+                             .GetRectTransform()
+                             ->GetWorldCorners();
+    const engine::Vec2 centre = (corners[0].xy() + corners[2].xy()) * 0.5f;
+    for (int upgrade = 0; upgrade < 10; ++upgrade) {
+        engine_->GetPointerRouter().Down(0, centre);
+        engine_->GetPointerRouter().Up(0, centre);
+    }
+    ASSERT_EQ(copper.GetTimes(), 10);
+    Quit();
+
+    engine::Log::Clear();
+    Start();
+    Run(1);
+    for (const engine::LogEntry& entry : engine::Log::Entries()) {
+        EXPECT_FALSE(entry.message.starts_with("Game data:")) << entry.message;
+    }
+    EXPECT_EQ(Entity(EntityType::Copper).GetTimes(), 10);
 }
 
 TEST_F(PlayerAnswersTest, TheSpeedBoosterRunsAsLongAsItsOfferSaysAndTheTopBarCountsRealTime) {
