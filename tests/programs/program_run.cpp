@@ -68,7 +68,9 @@ RunningProgram::RunningProgram(const std::string& program, const std::vector<std
 }
 
 bool RunningProgram::Running() {
-    if (pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+    int status = 0;
+    if (pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == pid_) {
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         pid_ = -1;
     }
     return pid_ > 0;

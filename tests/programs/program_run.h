@@ -31,9 +31,12 @@ class RunningProgram {
     // Whether it is still running (false once it ended by itself or was killed).
     bool Running();
     void Kill();
+    // The exit code it ended with by itself; -1 while it runs or when a signal ended it.
+    int ExitCode() const { return exitCode_; }
 
   private:
     pid_t pid_ = -1;
+    int exitCode_ = -1;
 };
 
 }  // namespace testing_support

@@ -20,6 +20,7 @@
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/window.h"
+#include "platform/sdl/x_errors.h"
 
 namespace engine::sdl {
 
@@ -132,6 +133,8 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
     if (window == nullptr) {
         return 1;
     }
+    // A display lost under the game still ends in its quit, which saves.
+    const LastWordsOnLostDisplay lastWords([&engine] { engine.SendQuit(); });
     TextCache text(window->GetRenderer(),
                    session.HasText() ? (options.fontPath.empty() ? FindDefaultFont() : options.fontPath)
                                      : std::filesystem::path());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "platform/sdl/x_errors.h"
 
 namespace engine::sdl {
 
@@ -21,6 +22,7 @@ SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    AnswerLostWindow();
     video_ = SDL_InitSubSystem(kSubsystems) == 0;
     if (!video_) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
