@@ -17,10 +17,19 @@ namespace engine {
 
 class PointerRouter;  // the widgets' pointer routing, which the engine holds for its backends
 
+// The bands at the screen's top and bottom that a notch, rounded corners or a home indicator cover, in
+// design units: the interface keeps its bars out of them and only its background under them.
+struct SafeInsets {
+    float top = 0;
+    float bottom = 0;
+    friend bool operator==(const SafeInsets&, const SafeInsets&) = default;
+};
+
 struct EngineSettings {
     std::filesystem::path dataFolder = ".";  // the game's private data folder
     std::uint32_t randomSeed = 1;
     Vec2 screenSize{1080, 1920};  // design units; the interface is laid out in these
+    SafeInsets safeInsets{};
 };
 
 // One running game: the scene, the clock, input, audio, random numbers and the data folder. The
@@ -46,7 +55,10 @@ class Engine {
     Random& GetRandom() { return random_; }
     const std::filesystem::path& DataFolder() const { return settings_.dataFolder; }
     Vec2 ScreenSize() const { return settings_.screenSize; }
+    // The backends follow the screen's shape: the width stays, the height is the screen's.
     void SetScreenSize(Vec2 size) { settings_.screenSize = size; }
+    SafeInsets GetSafeInsets() const { return settings_.safeInsets; }
+    void SetSafeInsets(SafeInsets insets) { settings_.safeInsets = insets; }
 
     void SetAudioOutput(std::unique_ptr<AudioOutput> output);
     void RegisterAudioSource(AudioSource& source);

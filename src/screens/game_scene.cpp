@@ -5,6 +5,7 @@
 #include "screens/monitor.h"
 #include "screens/navigation.h"
 #include "screens/node_kit.h"
+#include "screens/screen_fit.h"
 #include "screens/scroll_area.h"
 #include "screens/splash.h"
 
@@ -60,6 +61,26 @@ void ConfigurePanels(PanelManager& panels, const ScrollArea& scroll, const GameS
     panels.areaHeader = game.topBar.header;
     panels.marketPanel = game.market.kindsPanel;
     panels.contents = scroll.canvases;
+}
+
+engine::RectTransform& RectOf(engine::Component& part) {
+    return *part.GetSceneObject().GetRectTransform();
+}
+
+engine::RectTransform& ParentRectOf(engine::Component& part) {
+    return *part.GetSceneObject().GetParent()->GetRectTransform();
+}
+
+void ConfigureScreenFit(ScreenFit& fit, const ScrollArea& scroll, const GameScene& game) {
+    fit.scrollArea = scroll.area->GetRectTransform();
+    fit.monitor = &RectOf(*game.monitor);
+    fit.panels = game.panels;
+    fit.Pin(ParentRectOf(*game.topBar.money), ScreenFit::Edge::Top);
+    fit.Pin(ParentRectOf(*game.topBar.header), ScreenFit::Edge::Top);
+    fit.Pin(RectOf(*game.tabs.markers), ScreenFit::Edge::Bottom);
+    fit.Pin(*game.sellStrip.strip->GetRectTransform(), ScreenFit::Edge::AboveMonitor);
+    fit.Pin(*game.market.kindsPanel->GetRectTransform(), ScreenFit::Edge::AboveMonitor);
+    fit.Fit();
 }
 
 void ConfigureMainUi(MainUIManager& ui, const GameScene& game) {
@@ -147,6 +168,7 @@ GameScene BuildGameScene(engine::Engine& engine, const GameContent& content) {
     game.map = BuildInventionMapPanel(scene, *scroll.panels[kMapPanel], content.catalogue);
 
     ConfigurePanels(*game.panels, scroll, game);
+    ConfigureScreenFit(canvas.AddComponent<ScreenFit>(), scroll, game);
     ConfigureMainUi(*game.mainUi, game);
     WireTabs(game, navigation);
     game.topBar.boosters->adService = game.services.ads;

@@ -122,7 +122,7 @@ InventionMapPanel BuildInventionMapPanel(engine::Scene& scene, engine::SceneObje
     const auto& art = art::Controls();
     InventionMapPanel result;
     const MapLayout layout =
-        LayOutInventionMap(catalogue, {theme::kScreenWidth, theme::kScrollHeight - kZoomBand});
+        LayOutInventionMap(catalogue, {theme::kScreenWidth, theme::kTallestScrollHeight - kZoomBand});
     engine::SceneObject& band = panel_parts::DecorNode(scene, panel, "ZoomBand",
                                                        Place::BottomBand(0, kZoomBand), nullptr, theme::kBar)
                                     .GetSceneObject();

@@ -3,20 +3,29 @@
 #include "engine/math.h"
 
 // The look of the whole interface: a dark workshop with a warm accent. Sizes are design units of the
-// portrait screen, 1080 × 1920.
+// portrait screen, 1080 × 1920, which is what the scene is built for; ScreenFit lays it out again on a
+// taller or shorter screen of the same width.
 namespace game::theme {
 
 inline constexpr float kScreenWidth = 1080;
 inline constexpr float kScreenHeight = 1920;
+inline constexpr float kTallestScreenHeight = kScreenWidth * 21 / 9;  // a 9:21 phone's
 
 // The screen from top to bottom.
 inline constexpr float kTopBarHeight = 170;
 inline constexpr float kHeaderHeight = 90;
 inline constexpr float kTabsHeight = 190;
 inline constexpr float kMonitorHeight = 110;
+// A taller screen gives the monitor a tenth of its extra room, up to two more lines of messages.
+inline constexpr float kMonitorShare = 0.1f;
+inline constexpr float kMonitorGrowth = 60;
 inline constexpr float kScrollTop = kTopBarHeight + kHeaderHeight;
 inline constexpr float kScrollHeight = kScreenHeight - kScrollTop - kTabsHeight - kMonitorHeight;
-// What the scroll area gives up while the market shows its kinds and the sell slider.
+// The viewing area of the tallest screen, which the map covers whatever the screen.
+inline constexpr float kTallestScrollHeight =
+    kTallestScreenHeight - kScrollTop - kTabsHeight - kMonitorHeight - kMonitorGrowth;
+// What the scroll area gives up on the 1920 screen while the market shows its kinds and the sell
+// slider; the kinds stay this far above the monitor on any screen.
 inline constexpr float kSellStripHeight = kScrollHeight * 0.15f;
 
 inline constexpr float kRowWidth = 1030;

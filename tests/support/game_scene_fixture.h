@@ -24,8 +24,10 @@ class GameSceneTest : public ::testing::Test {
         GlobalTimer::ostalosVremeniMoneyBoost = 0;
     }
 
-    void Start() {
-        engine_ = std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = folder_.Path()});
+    // On the 1080 × 1920 screen, or on another the backends' design area gives.
+    void Start(engine::Vec2 screen = {1080, 1920}, engine::SafeInsets insets = {}) {
+        engine_ = std::make_unique<engine::Engine>(
+            engine::EngineSettings{.dataFolder = folder_.Path(), .screenSize = screen, .safeInsets = insets});
         game_ = BuildGameScene(*engine_, ShippedContent());
     }
     void Quit() {

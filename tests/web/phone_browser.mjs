@@ -61,10 +61,18 @@ export async function waitForGameTime(page, seconds) {
                                seconds);
 }
 
+// The screens the layout is checked and pictured on, in CSS pixels: phones from 9:16 to 19.5:9, a
+// tablet, and a phone on its side.
+export const SCREENS = [
+    {width: 390, height: 844, deviceScaleFactor: 3}, {width: 360, height: 640, deviceScaleFactor: 2},
+    {width: 412, height: 915, deviceScaleFactor: 2.625}, {width: 820, height: 1180, deviceScaleFactor: 2},
+    {width: 844, height: 390, deviceScaleFactor: 3},
+].map((viewport) => ({...PHONE, viewport: {...PHONE.viewport, ...viewport}}));
+
 // A new phone page at url, once the game has drawn its first frame; onError hears console errors.
-export async function openPhonePage(target, url, onError = () => {}) {
+export async function openPhonePage(target, url, onError = () => {}, device = PHONE) {
     const page = await target.newPage();
-    await page.emulate(PHONE);
+    await page.emulate(device);
     page.on('console', (message) => {
         if (message.type() === 'error') {
             onError(message.text());
@@ -76,21 +84,28 @@ export async function openPhonePage(target, url, onError = () => {}) {
     return page;
 }
 
-// A point in design units (y up from the bottom left) as a CSS point on the page, through the letterbox.
-export async function designToPage(page, x, y) {
+// A point of the 1080×1920 layout (design units, y up from the bottom left) as a CSS point on the page.
+// The game's screen follows the phone's shape: the bars at the bottom (tabs, monitor, sell slider and
+// the market's kinds, all below 500) keep their height from the bottom, the rest its distance from the
+// top; a screen wider than 3:4 sees the design area with bands at its sides.
+// A page laid out from its bottom edge alone (the widget demo) is asked with fixed.
+const BOTTOM_BARS = 500;
+export async function designToPage(page, x, y, fixed = false) {
     const box = await page.evaluate(() => {
         const r = document.getElementById('canvas').getBoundingClientRect();
-        return {left: r.left, top: r.top, width: r.width, height: r.height};
+        return {left: r.left, top: r.top, width: r.width, height: r.height, design: window.industry.design};
     });
-    const scale = Math.min(box.width / DESIGN.width, box.height / DESIGN.height);
+    const design = box.design ?? DESIGN;
+    const scale = Math.min(box.width / design.width, box.height / design.height);
+    const laidOut = fixed || y < BOTTOM_BARS ? y : y + design.height - DESIGN.height;
     return {
-        x: box.left + (box.width - DESIGN.width * scale) / 2 + x * scale,
-        y: box.top + (box.height - DESIGN.height * scale) / 2 + (DESIGN.height - y) * scale,
+        x: box.left + (box.width - design.width * scale) / 2 + x * scale,
+        y: box.top + (box.height - design.height * scale) / 2 + (design.height - laidOut) * scale,
     };
 }
 
-export async function tap(page, x, y) {
-    const point = await designToPage(page, x, y);
+export async function tap(page, x, y, fixed = false) {
+    const point = await designToPage(page, x, y, fixed);
     await page.touchscreen.tap(point.x, point.y);
     await sleep(250);  // a frame or more between the player's taps
 }
@@ -110,10 +125,10 @@ export async function swipe(page, from, to, seconds) {
 
 // Two fingers about a point, gap apart along x, spread (or closed) to toGap; puppeteer's touchscreen has
 // one finger, so the touches go to the DevTools protocol.
-export async function pinch(page, centre, gap, toGap, seconds) {
-    const a = await designToPage(page, centre.x - gap / 2, centre.y);
-    const b = await designToPage(page, centre.x + gap / 2, centre.y);
-    const c = await designToPage(page, centre.x, centre.y);
+export async function pinch(page, centre, gap, toGap, seconds, fixed = false) {
+    const a = await designToPage(page, centre.x - gap / 2, centre.y, fixed);
+    const b = await designToPage(page, centre.x + gap / 2, centre.y, fixed);
+    const c = await designToPage(page, centre.x, centre.y, fixed);
     const half = (b.x - a.x) / 2;
     const grown = half * toGap / gap;
     const touches = (h) => [{x: c.x - h, y: c.y, id: 1}, {x: c.x + h, y: c.y, id: 2}];

@@ -14,8 +14,8 @@ import os from 'node:os';
 import path from 'node:path';
 import process from 'node:process';
 
-import {designToPage, launch, openPhonePage, PHONE, pinch, readStoredFile, SAVE_KEY, serve, sleep, swipe, tap,
-        waitForFirstFrame, waitForGameTime} from './phone_browser.mjs';
+import {designToPage, launch, openPhonePage, PHONE, pinch, readStoredFile, SAVE_KEY, SCREENS, serve, sleep, swipe,
+        tap, waitForFirstFrame, waitForGameTime} from './phone_browser.mjs';
 import {decodePng} from './png.mjs';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, word, i, all) => {
@@ -65,9 +65,9 @@ async function waitForSave(page, what, accept) {
     return null;
 }
 
-// Screenshots are of the phone's whole screen in device pixels; the letterbox bars stay black and the
-// game's area shows its dark panels, its green upgrade button and its copper.
-async function checkScreenshot(page, name) {
+// Screenshots are of the phone's whole screen in device pixels; the game fills it to its edges, with
+// no black band, and shows its dark panels, its green upgrade button and its copper.
+async function checkScreenshot(page, name, edges = true) {
     const png = await page.screenshot({type: 'png'});
     if (screenshotDir) {
         fs.mkdirSync(screenshotDir, {recursive: true});
@@ -78,8 +78,9 @@ async function checkScreenshot(page, name) {
     check(image.width === expected.width && image.height === expected.height,
           `${name}: the screenshot is ${expected.width}×${expected.height} device pixels (${image.width}×${image.height})`);
     const at = (x, y) => image.pixel(Math.floor(x), Math.floor(y));
-    const bar = at(image.width / 2, 2);
-    check(bar[0] < 8 && bar[1] < 8 && bar[2] < 8, `${name}: the letterbox bar above the game is black`);
+    if (edges) {
+        check(!blackRow(image, 2) && !blackRow(image, image.height - 3), `${name}: no black band above or below the game`);
+    }
     let lit = 0;
     let colours = new Set();
     for (let y = image.height * 0.1; y < image.height * 0.9; y += 16) {
@@ -92,6 +93,27 @@ async function checkScreenshot(page, name) {
     check(lit > 1000, `${name}: the game's area is drawn (${lit} lit samples)`);
     check(colours.size > 20, `${name}: the game's area has pictures and text, not one colour (${colours.size} colours)`);
     return image;
+}
+
+// Whether a row of the picture is black from edge to edge, as a letterbox band is.
+function blackRow(image, y) {
+    for (let x = 0; x < image.width; x += 8) {
+        const [r, g, b] = image.pixel(x, y);
+        if (r + g + b > 24) {
+            return false;
+        }
+    }
+    return true;
+}
+
+function blackColumn(image, x) {
+    for (let y = 0; y < image.height; y += 8) {
+        const [r, g, b] = image.pixel(x, y);
+        if (r + g + b > 24) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Loses (or restores) the canvas's WebGL context as a phone short of memory would.
@@ -264,15 +286,40 @@ try {
                                        /no storage/.test(document.getElementById('notice').textContent)),
           'without storage the page says that progress is not kept');
     await waitForGameTime(refused, 3);
-    await checkScreenshot(refused, 'without_storage');
+    await checkScreenshot(refused, 'without_storage', false);  // its edges: the notice's page is shot scrolled
     await refused.close();
+
+    // Every portrait screen is filled to its edges; a phone on its side is asked to turn upright.
+    for (const device of SCREENS) {
+        const {width, height, deviceScaleFactor} = device.viewport;
+        const name = `screen_${width}x${height}`;
+        const shown = await openPhonePage(browser, url, noteError, device);
+        await waitForGameTime(shown, 3);
+        const image = decodePng(await shown.screenshot({type: 'png'}));
+        if (screenshotDir) {
+            fs.writeFileSync(path.join(screenshotDir, `${name}.png`), await shown.screenshot({type: 'png'}));
+        }
+        const upright = await shown.evaluate(() => getComputedStyle(document.getElementById('upright')).display !== 'none');
+        if (width > height) {
+            check(upright, `${name}: a phone on its side is asked to turn upright`);
+        } else {
+            const design = await shown.evaluate(() => window.industry.design);
+            check(!upright && design && design.width === 1080 && Math.abs(design.height / design.width - height / width) < 0.01,
+                  `${name}: the design area is 1080 wide and of the screen's shape (${JSON.stringify(design)})`);
+            check(image.width === Math.round(width * deviceScaleFactor) && !blackRow(image, 1) &&
+                  !blackRow(image, image.height - 2) && !blackColumn(image, 1) && !blackColumn(image, image.width - 2),
+                  `${name}: the game fills the screen, no black band at any edge`);
+            check(litShare(image) > 0.9, `${name}: the whole screen is drawn (${(100 * litShare(image)).toFixed(0)} % lit)`);
+        }
+        await shown.close();
+    }
 
     // Two fingers pinch and one taps in the widget demo built the same way, which reports what it got
     // when its page goes.
     const demo = await openPhonePage(browser, url + 'demo.html', noteError);
-    await tap(demo, 290, 1690);                            // "Tap me"
-    await pinch(demo, {x: 540, y: 180}, 200, 500, 0.5);    // spread over the zoom area
-    const button = await designToPage(demo, 290, 1690);
+    await tap(demo, 290, 1690, true);                      // "Tap me"
+    await pinch(demo, {x: 540, y: 180}, 200, 500, 0.5, true);  // spread over the zoom area
+    const button = await designToPage(demo, 290, 1690, true);
     await demo.mouse.click(button.x, button.y);          // a desktop browser's mouse presses it too
     await sleep(250);
     const report = await demo.evaluate(() => {

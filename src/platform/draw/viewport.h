@@ -25,6 +25,21 @@ struct Viewport {
         return viewport;
     }
 
+    // The design area a screen's shape asks for: the design width stays, the height follows the
+    // screen from a tablet's 3:4 to a tall phone's 9:21, so that such screens are filled with no band;
+    // a screen wider still (a phone on its side, a desktop window) sees the 3:4 area with bands at its
+    // sides, a taller one the 9:21 area with bands above and below.
+    static constexpr float kWidestShape = 3.0f / 4.0f;  // width over height
+    static constexpr float kTallestShape = 9.0f / 21.0f;
+    static Viewport Follow(float designWidth, Vec2 pixels) {
+        float height = designWidth / kWidestShape;
+        if (pixels.x > 0 && pixels.y > 0) {
+            height = std::clamp(designWidth * pixels.y / pixels.x, designWidth / kWidestShape,
+                                designWidth / kTallestShape);
+        }
+        return Fit({designWidth, height}, pixels);
+    }
+
     Vec2 ToPixels(Vec2 point) const {
         return {offset.x + point.x * scale, offset.y + (design.y - point.y) * scale};
     }

@@ -139,6 +139,8 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
                    session.HasText() ? (options.fontPath.empty() ? FindDefaultFont() : options.fontPath)
                                      : std::filesystem::path());
     Renderer renderer(window->GetRenderer(), text);
+    const float designWidth = engine.ScreenSize().x;
+    engine.SetScreenSize(window->MakeViewport(designWidth).design);
     buildScene();
 
     // Opened after the first frame is shown: a system without a sound device can take a tenth of a
@@ -169,7 +171,8 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
     FrameStats stats;
     while (true) {
         const auto frameStart = std::chrono::steady_clock::now();
-        viewport = window->MakeViewport(engine.ScreenSize());
+        viewport = window->MakeViewport(designWidth);
+        engine.SetScreenSize(viewport.design);
         input.SetGeometry(window->PointSize(), viewport);
         if (replay) {
             for (const ScriptEvent& event : replay->Advance(runTime)) {

@@ -1,7 +1,9 @@
 #pragma once
 
 // The game's window and what arrives through it.
-//  [x] a resizable, high-DPI aware window, of portrait phone proportions by default or --size WxH
+//  [x] a resizable, high-DPI aware window, of portrait phone proportions by default or --size WxH; the
+//      design area follows its shape as it is resized (SDL 2 reports no safe area: a desktop window
+//      has no notch)
 //  [x] an accelerated renderer with vsync where there is one, the software renderer otherwise
 //  [x] the mouse as finger 0 and SDL finger events as further fingers (real multi-touch: two fingers
 //      pinch), fed to engine::Input (Press/Move/Release) and engine::PointerRouter (Down/Move/Up)
@@ -45,7 +47,8 @@ class Window {
     int RefreshRate() const;
     Vec2 PointSize() const;
     Vec2 PixelSize() const;
-    Viewport MakeViewport(Vec2 design) const { return Viewport::Fit(design, PixelSize()); }
+    // The design area of this width that the window's shape asks for (Viewport::Follow).
+    Viewport MakeViewport(float designWidth) const { return Viewport::Follow(designWidth, PixelSize()); }
 
     void PushScripted(const ScriptEvent& event, const Viewport& viewport) const;
     // What the renderer holds now, RGBA bytes row by row from the top; empty on failure.

@@ -16,7 +16,10 @@ void industry_gl_draw(int texture, const float* vertices, int vertexCount, const
                       int r, int g, int b, int a);
 int industry_text(const char* text, int pixelSize, int bold, int align, int wrapWidth, int* size);
 void industry_text_size(const char* text, int pixelSize, int bold, int wrapWidth, int* size);
+// The canvas's width and height and the page's safe area at its top and bottom, in canvas pixels.
 void industry_canvas_size(int* size);
+// Tells the page the design area the canvas's shape gave.
+void industry_design_size(double width, double height);
 
 int industry_audio_ready();
 int industry_audio_clip(const std::int16_t* samples, int count, int sampleRate);

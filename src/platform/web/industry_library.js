@@ -374,8 +374,15 @@ mergeInto(LibraryManager.library, {
 
     industry_canvas_size: function(size) {
         const canvas = Module['canvas'];
+        const insets = Module['safeInsets'];
         HEAP32[size >> 2] = canvas.width;
         HEAP32[(size >> 2) + 1] = canvas.height;
+        HEAP32[(size >> 2) + 2] = insets.top;
+        HEAP32[(size >> 2) + 3] = insets.bottom;
+    },
+
+    industry_design_size: function(width, height) {
+        Module['designSize'](width, height);
     },
 
     industry_frame_drawn: function(stepSeconds, workMilliseconds) {

@@ -28,6 +28,7 @@ class BrowserGame {
         : engine_(engine), buildScene_(std::move(buildScene)), pointers_(engine), renderer_(device_) {}
 
     void Start() {
+        FollowScreen();
         buildScene_();
         engine_.SetAudioOutput(std::make_unique<WebAudioOutput>());
         running_ = true;
@@ -111,10 +112,7 @@ class BrowserGame {
                                                             0.0f, StallCredit::kMaxStep)
                                                : 0;
         lastFrame_ = now;
-        int size[2] = {0, 0};
-        industry_canvas_size(size);
-        viewport_ =
-            Viewport::Fit(engine_.ScreenSize(), {static_cast<float>(size[0]), static_cast<float>(size[1])});
+        FollowScreen();
         const double workStart = emscripten_get_now();
         engine_.Step(deltaTime);
         if (contextLost_) {
@@ -125,12 +123,31 @@ class BrowserGame {
         return true;
     }
 
+    // The design area follows the canvas's shape, and the bars keep out of the page's safe area.
+    void FollowScreen() {
+        int size[4] = {0, 0, 0, 0};  // width, height, safe top, safe bottom in canvas pixels
+        industry_canvas_size(size);
+        viewport_ =
+            Viewport::Follow(designWidth_, {static_cast<float>(size[0]), static_cast<float>(size[1])});
+        if (viewport_.design != reportedDesign_) {
+            reportedDesign_ = viewport_.design;
+            engine_.SetScreenSize(viewport_.design);
+            industry_design_size(viewport_.design.x, viewport_.design.y);
+        }
+        if (viewport_.scale > 0) {
+            engine_.SetSafeInsets({static_cast<float>(size[2]) / viewport_.scale,
+                                   static_cast<float>(size[3]) / viewport_.scale});
+        }
+    }
+
     Engine& engine_;
+    const float designWidth_ = engine_.ScreenSize().x;
     std::function<void()> buildScene_;
     PointerFeed pointers_;
     WebDrawDevice device_;
     SceneRenderer renderer_;  // after the device: its textures go back to it
     Viewport viewport_;
+    Vec2 reportedDesign_;
     double lastFrame_ = 0;
     bool running_ = false;
     bool background_ = false;

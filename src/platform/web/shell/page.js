@@ -1,12 +1,14 @@
-// The page around the game: sizes the canvas to the screen's pixels, passes pointer and page events to
-// the game, unlocks audio on the first touch, says when progress cannot be kept, registers the worker.
+// The page around the game: sizes the canvas to the screen's pixels and hands the game the safe area,
+// passes pointer and page events to the game, unlocks audio on the first touch, says when progress
+// cannot be kept, registers the worker.
 'use strict';
 
 const canvas = document.getElementById('canvas');
 const notice = document.getElementById('notice');
 
 // What the browser test and the figures read.
-window.industry = {firstFrameAt: null, gameTime: 0, frameWork: [], storageRefused: null, contextLost: false};
+window.industry = {firstFrameAt: null, gameTime: 0, frameWork: [], storageRefused: null, contextLost: false,
+                   design: null};
 
 function showNotice(text) {
     notice.textContent = text;
@@ -35,6 +37,10 @@ var Module = {
             window.industry.frameWork.splice(0, 5000);
         }
     },
+    designSize: function(width, height) {
+        window.industry.design = {width: width, height: height};
+    },
+    safeInsets: {top: 0, bottom: 0},  // canvas pixels
     audioContext: null,
 };
 
@@ -49,8 +55,19 @@ function fitCanvas() {
         canvas.height = height;
     }
 }
+// The notch's and the home indicator's bands, measured on an element padded by the safe area.
+function readSafeInsets() {
+    const ratio = window.devicePixelRatio || 1;
+    const style = getComputedStyle(document.getElementById('safe-area'));
+    Module.safeInsets = {top: Math.round((parseFloat(style.paddingTop) || 0) * ratio),
+                         bottom: Math.round((parseFloat(style.paddingBottom) || 0) * ratio)};
+}
 fitCanvas();
-window.addEventListener('resize', fitCanvas);
+readSafeInsets();
+window.addEventListener('resize', function() {
+    fitCanvas();
+    readSafeInsets();
+});
 new ResizeObserver(fitCanvas).observe(canvas);
 
 const kinds = {pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3};
