@@ -4,15 +4,23 @@
 # each benchmark once and the windowed measures briefly: a smoke run, which CI makes. docs/performance.md says what the figures mean.
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/deps.sh
-ensure_packages
 
 repetitions=9
 quick=()
-if [ "${1:-}" = "--quick" ]; then
-    repetitions=1
-    quick=(--quick)
-fi
+case "$*" in
+    "") ;;
+    --quick)
+        repetitions=1
+        quick=(--quick)
+        ;;
+    *)
+        echo "usage: ./bench.sh [--quick]" >&2
+        exit 2
+        ;;
+esac
+
+source scripts/deps.sh
+ensure_packages "${INDUSTRY_GAME_PACKAGES[@]}" "${INDUSTRY_TEST_PACKAGES[@]}"
 
 echo "== configuring build-bench"
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DINDUSTRY_BENCH=ON >/dev/null

@@ -2,16 +2,25 @@
 # Builds the game and runs every test. `./test.sh --sanitize` does the same in an ASan+UBSan build.
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/deps.sh
-ensure_packages
-ensure_test_locale
 
 build_dir=build
 cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-if [ "${1:-}" = "--sanitize" ]; then
-    build_dir=build-asan
-    cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DINDUSTRY_SANITIZE=ON)
-fi
+case "$*" in
+    "") ;;
+    --sanitize)
+        build_dir=build-asan
+        cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DINDUSTRY_SANITIZE=ON)
+        ;;
+    *)
+        echo "usage: ./test.sh [--sanitize]" >&2
+        exit 2
+        ;;
+esac
+
+# Everything the tests and CI need, the browser's too, so that a bare machine can run both.
+source scripts/deps.sh
+ensure_packages
+ensure_test_locale
 
 echo "== configuring $build_dir"
 cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null

@@ -29,20 +29,23 @@ ensure_packages
 # Debian's emscripten finds its acorn among Debian's node modules, whichever node runs it.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 echo "== configuring build-web"
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The desktop build that holds the programs the browser's checks use.
+desktop_build=build
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+    -DINDUSTRY_SAVE_INSPECTOR="$PWD/$desktop_build/save_inspector" >/dev/null
 echo "== building"
 cmake --build build-web -j"${JOBS:-$(nproc)}"
 
 # puppeteer-core, as tests/web/package-lock.json pins it, to drive Debian's chromium.
 browser_driver() {
-    command -v npm >/dev/null || INDUSTRY_PACKAGES=(npm) ensure_packages  # Debian's node comes without it
+    command -v npm >/dev/null || ensure_packages npm  # Debian's node comes without it
     (cd tests/web && npm ci --no-audit --no-fund --silent)
 }
 
-# A program of the desktop build in build/, which the browser's checks use.
+# A program of the desktop build, which the browser's checks use.
 desktop_program() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build -j"${JOBS:-$(nproc)}" --target "$1"
+    cmake -S . -B "$desktop_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$desktop_build" -j"${JOBS:-$(nproc)}" --target "$1"
 }
 
 case "$mode" in
@@ -59,7 +62,7 @@ case "$mode" in
     screenshots)
         desktop_program screenshot_save  # prepares the save most pictures start from
         browser_driver
-        node scripts/web_screenshots.mjs --save-maker build/tests/e2e/screenshot_save
+        node scripts/web_screenshots.mjs --save-maker "$desktop_build/tests/e2e/screenshot_save"
         ;;
     serve)
         echo "== serving the game on http://$bind:$port/ (Ctrl-C stops)"

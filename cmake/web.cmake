@@ -43,7 +43,10 @@ add_custom_target(web_page ALL
 # desktop save inspector, which web.sh --test builds first.
 enable_testing()
 find_program(NODE_PROGRAM node REQUIRED)
-set(INDUSTRY_SAVE_INSPECTOR ${CMAKE_SOURCE_DIR}/build/save_inspector CACHE FILEPATH "The desktop save_inspector")
+set(INDUSTRY_SAVE_INSPECTOR "" CACHE FILEPATH "The desktop build's save_inspector (web.sh names it)")
+if(NOT INDUSTRY_SAVE_INSPECTOR)
+    message(FATAL_ERROR "INDUSTRY_SAVE_INSPECTOR must name the desktop build's save_inspector")
+endif()
 add_test(NAME browser_game_plays_on_a_phone
          COMMAND ${NODE_PROGRAM} ${CMAKE_SOURCE_DIR}/tests/web/play_in_phone_browser.mjs --page ${CMAKE_BINARY_DIR}
                  --save-inspector ${INDUSTRY_SAVE_INSPECTOR})

@@ -1,12 +1,15 @@
-# Sourced by play.sh, test.sh and bench.sh: installs the Debian packages the build needs, once.
-INDUSTRY_PACKAGES=(
-    cmake g++ make pkg-config clang libclang-rt-14-dev
-    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core desktop-file-utils
+# Sourced by the scripts that build: installs the Debian packages they need, once.
+# Configuring and building the desktop game (configuring also looks for the test frameworks and Python).
+INDUSTRY_GAME_PACKAGES=(
+    cmake g++ make pkg-config libgtest-dev libgmock-dev nlohmann-json3-dev python3
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core
     libstb-dev fonts-material-design-icons-iconfont
-    xvfb xauth locales
-    emscripten chromium nodejs python3
 )
+# The tests, the sanitizer and fuzzing builds and the benchmarks.
+INDUSTRY_TEST_PACKAGES=(clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils xvfb xauth locales)
+# The browser build and its test in headless Chromium.
+INDUSTRY_BROWSER_PACKAGES=(emscripten chromium nodejs)
+INDUSTRY_PACKAGES=("${INDUSTRY_GAME_PACKAGES[@]}" "${INDUSTRY_TEST_PACKAGES[@]}" "${INDUSTRY_BROWSER_PACKAGES[@]}")
 
 # The number formatting test runs under a comma-decimal locale, to show the game ignores it.
 INDUSTRY_TEST_LOCALE=de_DE.UTF-8
@@ -19,9 +22,12 @@ as_root() {
     fi
 }
 
+# ensure_packages [PACKAGE...]: the ones named, else every list above.
 ensure_packages() {
+    local wanted=("$@")
+    [ ${#wanted[@]} -gt 0 ] || wanted=("${INDUSTRY_PACKAGES[@]}")
     local missing=()
-    for pkg in "${INDUSTRY_PACKAGES[@]}"; do
+    for pkg in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
     done
     if [ ${#missing[@]} -eq 0 ]; then

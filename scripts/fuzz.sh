@@ -11,9 +11,11 @@
 # it is fixed. Each target's executions and peak memory are printed at its end (stat::).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
-ensure_packages
 
+usage() {
+    echo "usage: scripts/fuzz.sh [--long [--keep]] [SECONDS]" >&2
+    exit 2
+}
 long=false
 keep=false
 seconds=""
@@ -21,9 +23,13 @@ for arg in "$@"; do
     case "$arg" in
         --long) long=true ;;
         --keep) keep=true ;;
-        *) seconds="$arg" ;;
+        *[!0-9]* | "" | 0) usage ;;
+        *) [ -z "$seconds" ] || usage; seconds="$arg" ;;
     esac
 done
+
+source scripts/deps.sh
+ensure_packages "${INDUSTRY_GAME_PACKAGES[@]}" "${INDUSTRY_TEST_PACKAGES[@]}"
 if [ -z "$seconds" ]; then
     seconds=$([ "$long" = true ] && echo 1800 || echo 60)
 fi
