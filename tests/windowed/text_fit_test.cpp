@@ -100,21 +100,22 @@ TEST(TextFit, ALogKeepsItsNewestLinesThatFitAndIsRenderedOnce) {
 
 TEST(TextFit, TextNoBoxCouldShowIsCutBeforeItIsMeasured) {
     const TextBox box{100, 40};
-    const std::size_t most = MostVisibleBytes(20, box);
+    const std::size_t most = MostVisibleCharacters(20, box);
     const std::string name(50'000, 'W');
     Fitting fitting;
-    const FakeRender shown = fitting.Fit(name, 20, box);
-    EXPECT_EQ(shown.text.size(), most);
-    EXPECT_LT(most, 2'000u);
-    // Never fewer than could show at half the size: rows of the size, glyphs a fifth of it wide.
-    EXPECT_GE(most, static_cast<std::size_t>((40 / 10) * (100 * 5 / 10)));
-
-    // A cut keeps whole characters, from the start, or from the end for a log.
-    const std::string accents = std::string(most - 1, 'a') + "\xC3\xA9" + "tail";
-    EXPECT_EQ(VisiblePart(accents, 20, box), std::string(most - 1, 'a'));
+    EXPECT_EQ(fitting.Fit(name, 20, box).text.size(), most);
+    EXPECT_LT(most, 500u);
+    // Never fewer than could show at half the size: rows of that size, glyphs a quarter of it wide.
+    EXPECT_GE(most, static_cast<std::size_t>((40 / 10) * (100 * 4 / 10)));
     const TextBox log{100, 40, TextLabel::Overflow::DropOldestLines};
-    const std::string older = "\xC3\xA9" + std::string(most - 1, 'b');
-    EXPECT_EQ(VisiblePart(older, 20, log), std::string(most - 1, 'b'));
+    EXPECT_LT(MostVisibleCharacters(20, log), most) << "a log is never drawn smaller";
+
+    // Counted in whole characters, from the start, or from the end for a log.
+    const std::string accents = std::string(most - 1, 'a') + "\xC3\xA9" + "tail";
+    EXPECT_EQ(VisiblePart(accents, 20, box), std::string(most - 1, 'a') + "\xC3\xA9");
+    const std::size_t mostInLog = MostVisibleCharacters(20, log);
+    const std::string older = "old\xC3\xA9" + std::string(mostInLog - 1, 'b');
+    EXPECT_EQ(VisiblePart(older, 20, log), "\xC3\xA9" + std::string(mostInLog - 1, 'b'));
     EXPECT_EQ(VisiblePart("short", 20, log), "short");
     EXPECT_EQ(VisiblePart(name, 20, {100, 0}).size(), name.size()) << "a text with no box is not fitted";
 }

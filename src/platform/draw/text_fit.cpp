@@ -8,7 +8,6 @@ namespace {
 
 // Text in a box that does not wrap (a width of 0) is given rows as long as this.
 constexpr std::size_t kUnwrappedRowGlyphs = 1024;
-constexpr std::size_t kMostBytesPerGlyph = 4;
 
 bool IsContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80u;
@@ -41,29 +40,35 @@ std::string FirstLetter(const std::string& word) {
     return word.substr(0, bytes);
 }
 
-std::size_t MostVisibleBytes(int pixelSize, const TextBox& box) {
-    const auto smallest = static_cast<std::size_t>(std::max(1, pixelSize / 2));
+std::size_t MostVisibleCharacters(int pixelSize, const TextBox& box) {
+    // A log is never drawn smaller; anything else can be drawn at half its size.
+    const int shown = box.overflow == TextLabel::Overflow::DropOldestLines ? pixelSize : pixelSize / 2;
+    const auto smallest = static_cast<std::size_t>(std::max(1, shown));
     const std::size_t rows = static_cast<std::size_t>(std::max(0, box.maxHeight)) / smallest + 1;
     const std::size_t glyphsPerRow =
-        box.wrapWidth > 0 ? static_cast<std::size_t>(box.wrapWidth) * 5 / smallest + 1 : kUnwrappedRowGlyphs;
-    return rows * glyphsPerRow * kMostBytesPerGlyph;
+        box.wrapWidth > 0 ? static_cast<std::size_t>(box.wrapWidth) * 4 / smallest + 1 : kUnwrappedRowGlyphs;
+    return rows * glyphsPerRow;
 }
 
 std::string_view VisiblePart(const std::string& text, int pixelSize, const TextBox& box) {
-    const std::size_t most = MostVisibleBytes(pixelSize, box);
+    const std::size_t most = MostVisibleCharacters(pixelSize, box);
     if (box.maxHeight <= 0 || text.size() <= most) {
         return text;
     }
+    // Counted in whole characters, from the end the box shows.
+    std::size_t characters = 0;
     if (box.overflow == TextLabel::Overflow::DropOldestLines) {
-        std::size_t start = text.size() - most;
-        while (start < text.size() && IsContinuationByte(text[start])) {
-            ++start;
+        std::size_t start = text.size();
+        while (start > 0 && characters < most) {
+            --start;
+            characters += IsContinuationByte(text[start]) ? 0 : 1;
         }
         return std::string_view(text).substr(start);
     }
-    std::size_t end = most;
-    while (end > 0 && IsContinuationByte(text[end])) {
-        --end;
+    std::size_t end = 0;
+    while (end < text.size() && (characters < most || IsContinuationByte(text[end]))) {
+        characters += IsContinuationByte(text[end]) ? 0 : 1;
+        ++end;
     }
     return std::string_view(text).substr(0, end);
 }

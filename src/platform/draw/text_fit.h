@@ -23,10 +23,11 @@ struct TextSize {
     int height = 0;
 };
 
-// The bytes of the most text a box can show at half the size: lines are at least that size tall and
-// glyphs at least a fifth of it wide (four bytes a glyph at most). Text beyond it could never be seen,
-// so it is not measured or rendered: a name of fifty thousand letters costs what a box of text does.
-std::size_t MostVisibleBytes(int pixelSize, const TextBox& box);
+// The most characters a box can show at the smallest size its text is drawn at (half the size, a log
+// its size): lines are at least that size tall and glyphs at least a quarter of it wide. Text beyond
+// it could never be seen, so it is not measured or rendered: a name of fifty thousand letters costs
+// what a box of text does.
+std::size_t MostVisibleCharacters(int pixelSize, const TextBox& box);
 
 // The part of the text that can be seen: its start, or for a log its end, cut at a whole character.
 std::string_view VisiblePart(const std::string& text, int pixelSize, const TextBox& box);
