@@ -2,7 +2,9 @@
 // over any, and no empty band around the map.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "inventions/invention_map.h"
@@ -69,39 +71,47 @@ TEST_F(MapOpeningTest, OpensOnWhatThePlayerCanBuyWithEveryNodeInSightWholeAndNoC
           EntityType::Gear, EntityType::StanokI},
          EntityType::Paddle},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Start();
-        FinishTutorial();
-        for (EntityType type : c.open) {
-            Entity(type).SetOpen();
-        }
-        Run(3);
-        ASSERT_TRUE(Tap(game_.tabs.buttons[kMapTab]));
-        Run(0.5f);
-        const engine::SceneObject& map = game_.map.map->GetSceneObject();
-        const Box view = BoxOf(*map.GetParent());
-        EXPECT_TRUE(view.Inside(BoxOf(map))) << "an empty band shows beside the map";
-        for (const engine::Button* zoom : {game_.map.zoomIn, game_.map.zoomOut}) {
-            EXPECT_FALSE(BoxOf(zoom->GetSceneObject()).Meets(view)) << zoom->GetSceneObject().GetName();
-        }
-        const BaseEntity* candidate = InventionMap::Instance().GetCandidateToFirstOpen();
-        ASSERT_NE(candidate, nullptr);
-        EXPECT_EQ(candidate->GetEntityType(), c.inSight);
-        EXPECT_TRUE(Readable(*game_.map.nodes.at(c.inSight)).Inside(view)) << EntityTypeName(c.inSight);
-        // Whatever a player can see of the map, bought or ready, is there whole.
-        for (const auto& [type, buy] : game_.map.nodes) {
-            const auto* node = buy->GetSceneObject().GetParent()->GetComponent<InventionService>();
-            if (!node->IsReady() && !Entity(type).IsOpen()) {
-                continue;
+    // The design screen and the tall phones; a 3:4 screen holds two tiers and a part of a third, where
+    // a node can be cut.
+    for (const engine::Vec2 screen :
+         {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2340}, engine::Vec2{1080, 2520}})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(static_cast<int>(screen.y)));
+            for (const auto& file : std::filesystem::directory_iterator(folder_.Path())) {
+                std::filesystem::remove_all(file.path());  // a new game on every screen
             }
-            const Box readable = Readable(*buy);
-            if (readable.Meets(view)) {
-                EXPECT_TRUE(readable.Inside(view)) << EntityTypeName(type) << " is cut at the view's edge";
+            Start(screen);
+            FinishTutorial();
+            for (EntityType type : c.open) {
+                Entity(type).SetOpen();
             }
+            Run(3);
+            ASSERT_TRUE(Tap(game_.tabs.buttons[kMapTab]));
+            Run(0.5f);
+            const engine::SceneObject& map = game_.map.map->GetSceneObject();
+            const Box view = BoxOf(*map.GetParent());
+            EXPECT_TRUE(view.Inside(BoxOf(map))) << "an empty band shows beside the map";
+            for (const engine::Button* zoom : {game_.map.zoomIn, game_.map.zoomOut}) {
+                EXPECT_FALSE(BoxOf(zoom->GetSceneObject()).Meets(view)) << zoom->GetSceneObject().GetName();
+            }
+            const BaseEntity* candidate = InventionMap::Instance().GetCandidateToFirstOpen();
+            ASSERT_NE(candidate, nullptr);
+            EXPECT_EQ(candidate->GetEntityType(), c.inSight);
+            EXPECT_TRUE(Readable(*game_.map.nodes.at(c.inSight)).Inside(view)) << EntityTypeName(c.inSight);
+            // Whatever a player can see of the map, bought or ready, is there whole.
+            for (const auto& [type, buy] : game_.map.nodes) {
+                const auto* node = buy->GetSceneObject().GetParent()->GetComponent<InventionService>();
+                if (!node->IsReady() && !Entity(type).IsOpen()) {
+                    continue;
+                }
+                const Box readable = Readable(*buy);
+                if (readable.Meets(view)) {
+                    EXPECT_TRUE(readable.Inside(view))
+                        << EntityTypeName(type) << " is cut at the view's edge";
+                }
+            }
+            Quit();
         }
-        Quit();
-    }
 }
 
 }  // namespace
