@@ -77,7 +77,7 @@ std::string InventionService::WhyNotForSale() {
     if (entity->IsOpen()) {
         return entity->GetLabelName() + " is bought already";
     }
-    // Parents first, then ingredients, each named once: the Lathe's Cutter is both.
+    // Parents first, then ingredients, each named once: the Machine's Cutter is both.
     const Storage& storage = Storage::Instance();
     const RecipeView recipe = RecipeOf(*entity);
     std::vector<const BaseEntity*> missing;

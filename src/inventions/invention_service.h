@@ -23,7 +23,7 @@ class InventionService : public engine::Behaviour {
     BaseEntity* GetInvention();
     bool IsEnoughMoneyToBuy();
     void BuyInvention();
-    // Why the node cannot be bought now whatever the money: what it still needs ("Lathe still needs
+    // Why the node cannot be bought now whatever the money: what it still needs ("Machine still needs
     // Gear"), or that it is bought already; empty when only the money decides.
     std::string WhyNotForSale();
 

@@ -99,10 +99,8 @@ void ConfigureMainUi(MainUIManager& ui, const GameScene& game) {
 }
 
 // The buttons of the tutorial's script. A stage starts with the purchase that makes its next tip's
-// button usable: the Steam Engine fills the Components list that its stage leads to, and the Lathe, the
-// first product, fills the Products list that the Machine's stage leads to. The Machine itself is never
-// listed while that stage runs (it needs the Lathe, and the stage ends once it is open), so the stage
-// ends on the Lathe, the first step towards it.
+// button usable: the Steam Engine fills the Components list that its stage leads to, and the Machine,
+// the first product, fills the Products list that the Machine's stage leads to.
 WatchedButtons Watched(const GameScene& game) {
     using enum WatchedButton;
     const auto& tabs = game.tabs.buttons;
@@ -122,10 +120,10 @@ WatchedButtons Watched(const GameScene& game) {
     watch(AlloysTab, tabs[kAlloysTab]);
     watch(AlloySlot, FirstSlotChooser(game.sections[0]));
     watch(SteelRow, Find(game.lists[0].rows, EntityOf(SteelRow)));
-    watch(LatheNode, Find(game.map.nodes, EntityOf(LatheNode)));
+    watch(MachineNode, Find(game.map.nodes, EntityOf(MachineNode)));
     watch(ProductsTab, tabs[kProductsTab]);
     watch(ProductSlot, FirstSlotChooser(game.sections[2]));
-    watch(LatheRow, Find(game.lists[2].rows, EntityOf(LatheRow)));
+    watch(MachineRow, Find(game.lists[2].rows, EntityOf(MachineRow)));
     watch(PartsTab, tabs[kPartsTab]);
     watch(SteamEngineNode, Find(game.map.nodes, EntityOf(SteamEngineNode)));
     watch(PartSlot, FirstSlotChooser(game.sections[1]));

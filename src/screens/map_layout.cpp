@@ -118,7 +118,7 @@ MapLayout LayOutInventionMap(const Catalogue& catalogue, engine::Vec2 viewSize) 
         const int tier = tiers[entity.entityType];
         layout.nodes.push_back(
             {entity.entityType, tier, {column[entity.entityType], layout.TierTop(tier) - layout.cell.y / 2}});
-        // What it is made of as well as what it follows: the Lathe's line to the Gear says it needs it.
+        // What it is made of as well as what it follows: the Machine's line to the Gear says it needs it.
         // An alloy is joined only to what it leads to, not to everything made of it.
         for (EntityType need : Needs(entity, nodes)) {
             const bool parent =

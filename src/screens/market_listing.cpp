@@ -31,7 +31,7 @@ struct KindLook {
 constexpr std::array<KindLook, kMarketKindCount> kKinds = {
     {{"Ores", "ore", "no ore is open to sell yet"},
      {"Alloys", "alloy", "no alloy is open to sell yet"},
-     {"Parts", "simple", "no part is open to sell yet"},
+     {"Components", "simple", "no component is open to sell yet"},
      {"Products", "smart", "no product is open to sell yet"}}};
 
 void MakeRow(engine::Scene& scene, engine::SceneObject& panel, const EntityTemplateData& entity,

@@ -27,7 +27,7 @@ Tabs BuildTabs(engine::Scene& scene, engine::SceneObject& canvas) {
         {{"Ores", art.pickaxe, nullptr},
          {"Market", art.scales, nullptr},
          {"Alloys", art.ingot, "buy an alloy on the map to light the furnaces"},
-         {"Parts", art.nut, "buy a part on the map to open the workshops"},
+         {"Components", art.nut, "buy a component on the map to open the workshops"},
          {"Products", art.crate, "buy a product on the map to start the assembly lines"},
          {"Map", art.map, "open more ores: nothing on the map can be bought yet"}}};
     Tabs tabs;

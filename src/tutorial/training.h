@@ -81,7 +81,7 @@ class Training : public engine::Behaviour {
     void ShowOpenIron(engine::Button* buttonPressed);
     void ShowSetupAlloy(engine::Button* buttonPressed);
     // After Steel and until the Machine's stage ends: a sale that brings the money for the next
-    // purchase on the way to the Lathe points at the map, and the map then at that purchase.
+    // purchase on the way to the Machine points at the map, and the map then at that purchase.
     void ShowNextPurchase(engine::Button* buttonPressed);
 
   private:
@@ -149,7 +149,7 @@ class Training : public engine::Behaviour {
 
 // The entities whose open state and price steer the script, and the fields it keeps them in.
 // What the tutorial leads the player to buy on the map after Steel, in order, each with the tip that
-// points at it once the money covers it: the Steam Engine's stage, then everything the Lathe needs.
+// points at it once the money covers it: the Steam Engine's stage, then everything the Machine needs.
 struct LeadingPurchase {
     EntityType type;
     const char* tip;
@@ -158,9 +158,9 @@ inline constexpr std::array kLeadingPurchases{
     LeadingPurchase{EntityType::FirstLawThermodynamics, "the Steam Engine needs this technology: buy it"},
     LeadingPurchase{EntityType::SteamEngine, "buy the Steam Engine, the first part"},
     LeadingPurchase{EntityType::Metrology, "the Cutter and the Gear need this technology: buy it"},
-    LeadingPurchase{EntityType::Cutter, "the Lathe is made of the Cutter: buy it"},
-    LeadingPurchase{EntityType::Gear, "the Lathe is made of the Gear too: buy it"},
-    LeadingPurchase{EntityType::StanokI, "buy the Lathe, the first product"},
+    LeadingPurchase{EntityType::Cutter, "the Machine is made of the Cutter: buy it"},
+    LeadingPurchase{EntityType::Gear, "the Machine is made of the Gear too: buy it"},
+    LeadingPurchase{EntityType::StanokI, "buy the Machine, the first product"},
 };
 
 struct ScriptEntity {

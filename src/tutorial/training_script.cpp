@@ -65,15 +65,15 @@ void Training::buttonCallBack(engine::Button* buttonPressed) {
         }
     } else if (!userData->learnStage5Finished && IsOpen(cutter) && IsOpen(steel) && !IsOpen(stanokII)) {
         static constexpr ScriptStep kMachineSteps[] = {
-            {LatheNode, LatheNode, "go to the Products section", ProductsTab, true, true},
+            {MachineNode, MachineNode, "go to the Products section", ProductsTab, true, true},
             {ProductsTab, ProductsTab, "click to open the list of available products", ProductSlot, true,
              true},
             {ProductSlot, ProductSlot, "click on an item to proceed to the production of the Machine",
-             LatheRow, true, true},
+             MachineRow, true, true},
         };
         RunSteps(buttonPressed, kMachineSteps);
-        if (Is(buttonPressed, LatheRow)) {
-            FinishStage(LatheRow, userData->learnStage5Finished);
+        if (Is(buttonPressed, MachineRow)) {
+            FinishStage(MachineRow, userData->learnStage5Finished);
             // The last tip says it is the last, so that nobody waits for another.
             ShowTip("that was the last tip: the tutorial is over, the factory is yours to grow");
             StartWait(kClosingTipSeconds);

@@ -20,12 +20,12 @@ enum class WatchedButton : std::size_t {
     MapTab,     // the technologies
     SteelNode,  // buys the Steel smelting technology
     AlloysTab,
-    AlloySlot,  // opens the list of available alloys
-    SteelRow,   // Steel in that list
-    LatheNode,  // its press starts the Machine stage once that stage's condition holds
+    AlloySlot,    // opens the list of available alloys
+    SteelRow,     // Steel in that list
+    MachineNode,  // its press starts the Machine stage once that stage's condition holds
     ProductsTab,
     ProductSlot,      // opens the list of available products
-    LatheRow,         // the first step towards the Machine in that list
+    MachineRow,       // the Machine in that list
     PartsTab,         // the Components section
     SteamEngineNode,  // its press starts the Steam Engine stage once that stage's condition holds
     PartSlot,         // opens the list of available components
@@ -48,8 +48,8 @@ inline constexpr std::array kWatchedEntities{
     WatchedEntity{WatchedButton::OpenIron, EntityType::Iron},
     WatchedEntity{WatchedButton::SteelNode, EntityType::Steel},
     WatchedEntity{WatchedButton::SteelRow, EntityType::Steel},
-    WatchedEntity{WatchedButton::LatheNode, EntityType::StanokI},
-    WatchedEntity{WatchedButton::LatheRow, EntityType::StanokI},
+    WatchedEntity{WatchedButton::MachineNode, EntityType::StanokI},
+    WatchedEntity{WatchedButton::MachineRow, EntityType::StanokI},
     WatchedEntity{WatchedButton::SteamEngineNode, EntityType::SteamEngine},
     WatchedEntity{WatchedButton::SteamEngineRow, EntityType::SteamEngine},
 };

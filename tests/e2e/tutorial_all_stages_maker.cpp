@@ -181,13 +181,13 @@ void PlayAllStages(Player& player, const game::GameScene& game) {
     buyPointedAt(EntityType::Metrology,
                  "Metrology: \"the Cutter and the Gear need this technology: buy it\"");
     player.Tap(game.boosters.infoOk, "\"Great\" on \"New technology!\"");
-    buyPointedAt(EntityType::Cutter, "the Cutter: \"the Lathe is made of the Cutter: buy it\"");
-    buyPointedAt(EntityType::Gear, "the Gear: \"the Lathe is made of the Gear too: buy it\"");
-    buyPointedAt(EntityType::StanokI, "the Lathe: \"buy the Lathe, the first product\"");
+    buyPointedAt(EntityType::Cutter, "the Cutter: \"the Machine is made of the Cutter: buy it\"");
+    buyPointedAt(EntityType::Gear, "the Gear: \"the Machine is made of the Gear too: buy it\"");
+    buyPointedAt(EntityType::StanokI, "the Machine: \"buy the Machine, the first product\"");
     player.Tap(watched[13], "the Products tab: \"go to the Products section\"");
     player.Tap(watched[14], "the first assembly line: \"click to open the list of available products\"");
     player.Shot("stage_5");
-    player.Tap(watched[15], "the Lathe: \"click on an item to proceed to the production of the Machine\"");
+    player.Tap(watched[15], "the Machine: \"click on an item to proceed to the production of the Machine\"");
     player.Wait(3.5f);  // "that was the last tip" hides itself
 }
 

@@ -60,7 +60,7 @@ TEST(MapLayout, PutsEveryNodeBelowWhatItNeedsAndNoTwoInOnePlace) {
         }
     }
     // Every need is drawn, ingredients too (but for the alloys, which most things are made of): the
-    // Lathe is joined to the Gear it is made of.
+    // Machine is joined to the Gear it is made of.
     EXPECT_EQ(layout.links.size(), needsWithNodes);
     EXPECT_NE(
         std::find(layout.links.begin(), layout.links.end(), std::pair{EntityType::Gear, EntityType::StanokI}),

@@ -65,7 +65,7 @@ TEST_F(MapOpeningTest, OpensOnWhatThePlayerCanBuyWithEveryNodeInSightWholeAndNoC
          {EntityType::Iron, EntityType::Carbon, EntityType::Steel, EntityType::FirstLawThermodynamics,
           EntityType::SteamEngine, EntityType::Metrology, EntityType::Cutter},
          EntityType::ArchimedeLaw},
-        {"after the Lathe",
+        {"after the Machine",
          {EntityType::Iron, EntityType::Carbon, EntityType::Steel, EntityType::FirstLawThermodynamics,
           EntityType::SteamEngine, EntityType::Metrology, EntityType::Cutter, EntityType::ArchimedeLaw,
           EntityType::Gear, EntityType::StanokI},

@@ -75,7 +75,7 @@ TEST_F(PlayerAnswersTest, AButtonThatCannotBePressedNowLooksItAndATapSaysWhy) {
          [](GameScene& game) { return game.topBar.timeBooster; }, "the speed booster is on already", true},
         {"parts tab before any part", [](GameScene&) {},
          [](GameScene& game) { return game.tabs.buttons[kPartsTab]; },
-         "buy a part on the map to open the workshops", false},
+         "buy a component on the map to open the workshops", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,7 +111,7 @@ TEST_F(PlayerAnswersTest, ATapThatCannotBePaidForSaysNotEnoughMoney) {
         SCOPED_TRACE(c.name);
         Start();
         FinishTutorial();
-        // Carbon stays closed, for its Open button; a part is open, for the workshops.
+        // Carbon stays closed, for its Open button; a component is open, for the workshops.
         for (EntityType type : {EntityType::Iron, EntityType::Steel, EntityType::FirstLawThermodynamics,
                                 EntityType::SteamEngine}) {
             Entity(type).SetOpen();
@@ -210,9 +210,9 @@ TEST_F(PlayerAnswersTest, TheMarketMarksTheKindOnDisplayAndNamesWhatTheSliderSel
     ASSERT_TRUE(Tap(game_.sellStrip.sell));
     EXPECT_LE(Entity(EntityType::Iron).GetCurrentCount(), 1);  // sold, but for a batch just made
 
-    ASSERT_TRUE(Tap(game_.market.kinds[kSimpleKind]));  // no part is open
+    ASSERT_TRUE(Tap(game_.market.kinds[kSimpleKind]));  // no component is open
     EXPECT_TRUE(Blocked());
-    EXPECT_EQ(MonitorText(), "no part is open to sell yet");
+    EXPECT_EQ(MonitorText(), "no component is open to sell yet");
     EXPECT_EQ(MarkedKinds(), "OresKind");
 }
 
@@ -260,8 +260,8 @@ TEST_F(PlayerAnswersTest, ANodeThatCannotBeBoughtYetSaysWhatItStillNeedsWhenTapp
         EntityType node;
         const char* answer;
     } cases[] = {
-        {EntityType::StanokI, "Lathe still needs Gear"},
-        {EntityType::StanokII, "Machine still needs Lathe and Gear"},
+        {EntityType::StanokI, "Machine still needs Gear"},
+        {EntityType::StanokII, "Lathe still needs Machine and Gear"},
         {EntityType::Engine, "Engine still needs Conservation of Momentum, Gear and Screw"},
         {EntityType::Cutter, "Cutter is bought already"},
     };

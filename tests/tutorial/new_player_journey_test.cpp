@@ -281,12 +281,12 @@ TEST_F(NewPlayerJourney, FollowsEveryTipThroughAllSixStagesAcrossRestarts) {
     ASSERT_FALSE(FaderShows());
     ASSERT_TRUE(game_.storage->GetUserData().learnStage4Finished);
 
-    // Stage 5: the map points at Metrology, then at the Cutter and the Gear that the Lathe, the first
-    // product, is made of, also after a restart; then at the Lathe.
+    // Stage 5: the map points at Metrology, then at the Cutter and the Gear that the Machine, the first
+    // product, is made of, also after a restart; then at the Machine.
     for (const auto& [type, tip] :
          {std::pair{EntityType::Metrology, "the Cutter and the Gear need this technology: buy it"},
-          {EntityType::Cutter, "the Lathe is made of the Cutter: buy it"},
-          {EntityType::Gear, "the Lathe is made of the Gear too: buy it"}}) {
+          {EntityType::Cutter, "the Machine is made of the Cutter: buy it"},
+          {EntityType::Gear, "the Machine is made of the Gear too: buy it"}}) {
         Grant(type);
         Tap(game_.tabs.buttons[kMapTab]);
         FollowNodeTip(tip, type);
@@ -301,7 +301,7 @@ TEST_F(NewPlayerJourney, FollowsEveryTipThroughAllSixStagesAcrossRestarts) {
     }
     Grant(EntityType::StanokI);
     Tap(game_.tabs.buttons[kMapTab]);
-    FollowNodeTip("buy the Lathe, the first product", EntityType::StanokI);  // watched button 12
+    FollowNodeTip("buy the Machine, the first product", EntityType::StanokI);  // watched button 12
     ExpectTipClearOf({EntityType::StanokII});
     FollowTip("go to the Products section", 13);
     ASSERT_EQ(Tip(), "click to open the list of available products");
@@ -352,30 +352,30 @@ TEST_F(NewPlayerJourney, TheNextOresTipWaitsForItsPrice) {
     EXPECT_TRUE(Entity(EntityType::Iron).IsOpen());
 }
 
-// Buying the Lathe leads to the Products section, also when the game was closed after the Cutter;
+// Buying the Machine leads to the Products section, also when the game was closed after the Cutter;
 // nothing bought on the way to it does.
-TEST_F(NewPlayerJourney, TheProductsTipComesWithTheLatheAcrossARestartAfterTheCutter) {
+TEST_F(NewPlayerJourney, TheProductsTipComesWithTheMachineAcrossARestartAfterTheCutter) {
     StartAtStage(5, {EntityType::Iron, EntityType::Carbon, EntityType::Steel,
                      EntityType::FirstLawThermodynamics, EntityType::SteamEngine, EntityType::Metrology});
     Tap(game_.tabs.buttons[kMapTab]);
     Grant(EntityType::Cutter);
     BuyOnMap(EntityType::Cutter);
     Run(1);
-    EXPECT_FALSE(FaderShows()) << "a tip before the Lathe: " << Tip();
+    EXPECT_FALSE(FaderShows()) << "a tip before the Machine: " << Tip();
 
     Restart();
     Tap(game_.tabs.buttons[kMapTab]);
     Grant(EntityType::Gear);
     BuyOnMap(EntityType::Gear);
     Run(1);
-    ASSERT_FALSE(FaderShows()) << "a tip before the Lathe: " << Tip();
+    ASSERT_FALSE(FaderShows()) << "a tip before the Machine: " << Tip();
     Grant(EntityType::StanokI);
     BuyOnMap(EntityType::StanokI);
     ExpectTipOnTab(Position(WatchedButton::ProductsTab), kProductsTab);
 }
 
-// After the Cutter the map points at the Gear the Lathe is made of, but only once the money covers it.
-TEST_F(NewPlayerJourney, TheMapPointsAtWhatTheLatheStillNeedsOnceTheMoneyCoversIt) {
+// After the Cutter the map points at the Gear the Machine is made of, but only once the money covers it.
+TEST_F(NewPlayerJourney, TheMapPointsAtWhatTheMachineStillNeedsOnceTheMoneyCoversIt) {
     StartAtStage(5,
                  {EntityType::Iron, EntityType::Carbon, EntityType::Steel, EntityType::FirstLawThermodynamics,
                   EntityType::SteamEngine, EntityType::Metrology, EntityType::Cutter});
@@ -386,7 +386,7 @@ TEST_F(NewPlayerJourney, TheMapPointsAtWhatTheLatheStillNeedsOnceTheMoneyCoversI
     EXPECT_FALSE(FaderShows()) << "a tip without the money: " << Tip();
     game_.storage->money = price;
     Tap(game_.tabs.buttons[kMapTab]);
-    FollowNodeTip("the Lathe is made of the Gear too: buy it", EntityType::Gear);
+    FollowNodeTip("the Machine is made of the Gear too: buy it", EntityType::Gear);
     EXPECT_EQ(game_.storage->GetMoney(), 0);
 }
 
