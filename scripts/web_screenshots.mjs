@@ -11,19 +11,26 @@ import path from 'node:path';
 import process from 'node:process';
 import {fileURLToPath} from 'node:url';
 
-import {launch, openPhonePage, SAVE_KEY, serve, swipe, tap, waitForGameTime,
+import {launch, openPhonePage, PHONE, SAVE_KEY, SCREENS, serve, swipe, tap, waitForGameTime,
         writeStoredFile} from '../tests/web/phone_browser.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const saveMaker = path.resolve(process.argv[process.argv.indexOf('--save-maker') + 1]);
 const out = path.join(root, 'docs/screenshots/web');
 
-// name, the game it starts from, and the game's seconds before the picture is taken
+// name, the game it starts from, and the game's seconds before the picture is taken, on the 390×844
+// phone; then the ore list and the market on every screen the layout is checked on
 const shots = [
     ['tutorial_tip', 'new', 3.2], ['ore_list', 'prepared', 3.5], ['market', 'prepared', 4.6],
     ['item_selection', 'prepared', 4.0], ['alloy_section', 'prepared', 7.0], ['invention_map', 'prepared', 4.0],
     ['booster_panel', 'prepared', 4.5], ['sound_settings', 'prepared', 4.2],
-];
+].map(([name, start, seconds]) => [name, start, seconds, PHONE, name]);
+for (const device of SCREENS) {
+    const {width, height} = device.viewport;
+    for (const [name, seconds] of [['ore_list', 3.5], ['market', 4.6]]) {
+        shots.push([name, 'prepared', seconds, device, `${name}_${width}x${height}`]);
+    }
+}
 
 // The input scripts' taps and drags, mouse or finger alike, as touches.
 function gestures(name) {
@@ -39,7 +46,7 @@ const {server, url} = await serve(path.join(root, 'build-web'));
 const browser = await launch(path.join(work, 'profile'));
 fs.mkdirSync(out, {recursive: true});
 try {
-    for (const [name, start, seconds] of shots) {
+    for (const [name, start, seconds, device, file] of shots) {
         const context = await browser.createBrowserContext();
         if (start === 'prepared') {
             const site = await context.newPage();
@@ -47,7 +54,7 @@ try {
             await writeStoredFile(site, SAVE_KEY, prepared);
             await site.close();
         }
-        const page = await openPhonePage(context, url, (text) => console.error(`${name}: ${text}`));
+        const page = await openPhonePage(context, url, (text) => console.error(`${file}: ${text}`), device);
         for (const gesture of gestures(name)) {
             await waitForGameTime(page, gesture.time);
             const [x, y, toX, toY, duration] = gesture.numbers;
@@ -58,8 +65,8 @@ try {
             }
         }
         await waitForGameTime(page, seconds);
-        await page.screenshot({path: path.join(out, `${name}.png`)});
-        console.log(`== ${name}`);
+        await page.screenshot({path: path.join(out, `${file}.png`)});
+        console.log(`== ${file}`);
         await context.close();
     }
 } finally {

@@ -227,6 +227,12 @@ try {
     check(played !== null && played.money > 0 && played.entities.Copper.times >= 1,
           'the upgrade and the sale are in the save');
     await checkScreenshot(page, 'ore_list');
+    check(!await page.evaluate(() => window.industry.keepAsked), 'the browser is not asked to keep the storage at once');
+    for (let i = 0; i < 14; ++i) {
+        await tap(page, 540, 1705);                        // the header, which does nothing
+    }
+    check(await page.evaluate(() => window.industry.keepAsked),
+          'after a little play the browser is asked to keep the game\'s storage');
 
     // A reload starts from the save: hiding the page then saves the same money and flags again.
     await page.reload({waitUntil: 'load'});

@@ -8,7 +8,7 @@ const notice = document.getElementById('notice');
 
 // What the browser test and the figures read.
 window.industry = {firstFrameAt: null, gameTime: 0, frameWork: [], storageRefused: null, contextLost: false,
-                   design: null};
+                   design: null, keepAsked: false};
 
 function showNotice(text) {
     notice.textContent = text;
@@ -153,9 +153,20 @@ window.addEventListener('pageshow', function(event) {
     }
 });
 
-if (navigator.storage && navigator.storage.persist) {
-    navigator.storage.persist().catch(function() {});
-}
+// Once the player has played a little, the browser is asked to keep the game's storage when it clears
+// space (asked at once, a browser may refuse a page the player has not used yet).
+const kTapsBeforeAskingToKeep = 20;
+let taps = 0;
+canvas.addEventListener('pointerdown', function countTap() {
+    if (++taps < kTapsBeforeAskingToKeep) {
+        return;
+    }
+    canvas.removeEventListener('pointerdown', countTap);
+    window.industry.keepAsked = true;
+    if (navigator.storage && navigator.storage.persist) {
+        navigator.storage.persist().catch(function() {});
+    }
+});
 if ('serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js').catch(function(error) {
         console.warn('No offline copy: ' + error);
