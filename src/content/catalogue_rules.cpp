@@ -11,6 +11,16 @@ namespace game::content_rules {
 
 namespace {
 
+// A name is shown whole on a row and in messages: the longest shipped one has 28 characters, and one of
+// thousands would cost seconds a frame to fit into its box.
+constexpr std::size_t kMaxLabelCharacters = 48;
+
+std::size_t CharacterCount(const std::string& text) {
+    // UTF-8: every byte but a continuation byte starts a character.
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 class EntityReporter {
   public:
     EntityReporter(const EntityTemplateData& entity, ContentFindings& findings)
@@ -116,6 +126,11 @@ void CheckEntities(const Catalogue& catalogue, ContentFindings& findings) {
     }
     for (const auto& entity : catalogue.entities) {
         EntityReporter report(entity, findings);
+        if (CharacterCount(entity.labelName) > kMaxLabelCharacters) {
+            report("labelName", "has " + std::to_string(CharacterCount(entity.labelName)) +
+                                    " characters; a name shown on a row has at most " +
+                                    std::to_string(kMaxLabelCharacters));
+        }
         if (entity.currentCount < 0) {
             report("currentCount", "must not be negative");
         }

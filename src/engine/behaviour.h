@@ -28,6 +28,8 @@ class Behaviour : public Component {
     void SetEnabled(bool enabled);
     // Object shown (with all its ancestors) and the behaviour enabled.
     bool IsActiveAndEnabled() const;
+    // Whether OnStart has run: until then the behaviour holds only what was set on it.
+    bool HasStarted() const { return started_; }
 
     // Routines run until their first wait now, then resume between frames.
     void StartRoutine(Routine routine);

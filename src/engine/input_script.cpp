@@ -19,6 +19,9 @@ constexpr float kMaxTime = 86400;
 constexpr float kMaxDuration = 600;
 constexpr float kMaxCoordinate = 100000;
 constexpr std::size_t kMaxNameLength = 64;
+// About what a phone's screen tells apart; a script is outside input, and every finger down costs each
+// frame it is held.
+constexpr int kMaxFingersDown = 10;
 
 using Kind = ScriptAction::Kind;
 
@@ -127,6 +130,46 @@ std::string ParseLine(const std::string& line, ScriptAction& action, bool& empty
     return "";
 }
 
+int FingersOf(Kind kind) {
+    switch (kind) {
+        case Kind::Touch:
+        case Kind::Swipe:
+            return 1;
+        case Kind::Pinch:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+// The line of the first gesture that would put more than kMaxFingersDown fingers down at once, or 0.
+// A gesture holds its fingers from its time to its end; one ending as another starts counts as both.
+int LineOverFingerLimit(const std::vector<ScriptAction>& actions, const std::vector<int>& lines) {
+    struct Change {
+        float time;
+        int fingers;  // negative when they are let go
+        int line;
+    };
+    std::vector<Change> changes;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (const int fingers = FingersOf(actions[i].kind); fingers > 0) {
+            changes.push_back({actions[i].time, fingers, lines[i]});
+            changes.push_back({actions[i].time + actions[i].duration, -fingers, lines[i]});
+        }
+    }
+    std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+        return a.time != b.time ? a.time < b.time : a.fingers > b.fingers;
+    });
+    int down = 0;
+    for (const Change& change : changes) {
+        down += change.fingers;
+        if (down > kMaxFingersDown) {
+            return change.line;
+        }
+    }
+    return 0;
+}
+
 Vec2 Lerp(Vec2 a, Vec2 b, float t) {
     return a + (b - a) * t;
 }
@@ -135,6 +178,7 @@ Vec2 Lerp(Vec2 a, Vec2 b, float t) {
 
 ParsedInputScript ParseInputScript(std::string_view text) {
     ParsedInputScript result;
+    std::vector<int> actionLines;
     std::istringstream lines{std::string(text)};
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -152,6 +196,12 @@ ParsedInputScript ParseInputScript(std::string_view text) {
             return {{}, "line " + std::to_string(number) + ": more than 10000 gestures"};
         }
         result.actions.push_back(action);
+        actionLines.push_back(number);
+    }
+    if (const int line = LineOverFingerLimit(result.actions, actionLines); line > 0) {
+        return {{},
+                "line " + std::to_string(line) + ": more than " + std::to_string(kMaxFingersDown) +
+                    " fingers down at once"};
     }
     std::stable_sort(result.actions.begin(), result.actions.end(),
                      [](const ScriptAction& a, const ScriptAction& b) { return a.time < b.time; });

@@ -20,7 +20,8 @@ namespace engine {
 //   3.0        minimize    (also: restore, background, foreground, close, quit)
 //   4.0        screenshot  stage_1                  that frame as stage_1.png beside --screenshot's file
 //
-// Times count from the start of the run, on the frame clock (with --fixed-dt they are exact).
+// Times count from the start of the run, on the frame clock (with --fixed-dt they are exact). A script
+// holds at most 10000 gestures and never more than 10 fingers down at once.
 // background/foreground are the phone's app events; close is the window's close button.
 struct ScriptAction {
     enum class Kind {

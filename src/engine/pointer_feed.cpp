@@ -1,7 +1,5 @@
 #include "engine/pointer_feed.h"
 
-#include <algorithm>
-
 #include "engine/scene_object.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/widgets/selectable.h"
@@ -40,6 +38,8 @@ void PointerFeed::ReleaseAll() {
     }
     held_.clear();
     fingers_.clear();
+    freeFingerIds_.clear();
+    nextFingerId_ = kMouseFinger + 1;
 }
 
 void PointerFeed::Hover(Vec2 position) {
@@ -81,7 +81,7 @@ void PointerFeed::Finger(FingerKey key, Phase phase, Vec2 position) {
             break;
         case Phase::Up:
             Release(id, position);
-            fingers_.erase(key);
+            ForgetFinger(key);
             break;
     }
 }
@@ -93,13 +93,22 @@ int PointerFeed::FingerId(FingerKey key, bool assign) {
     if (!assign) {
         return -1;
     }
-    int id = kMouseFinger + 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(),
-                       [id](const auto& entry) { return entry.second == id; })) {
-        ++id;
+    int id = nextFingerId_;
+    if (!freeFingerIds_.empty()) {
+        id = *freeFingerIds_.begin();
+        freeFingerIds_.erase(freeFingerIds_.begin());
+    } else {
+        ++nextFingerId_;
     }
     fingers_[key] = id;
     return id;
+}
+
+void PointerFeed::ForgetFinger(FingerKey key) {
+    if (auto found = fingers_.find(key); found != fingers_.end()) {
+        freeFingerIds_.insert(found->second);
+        fingers_.erase(found);
+    }
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "engine/engine.h"
@@ -38,9 +39,14 @@ class PointerFeed {
 
   private:
     int FingerId(FingerKey key, bool assign);
+    void ForgetFinger(FingerKey key);
 
     Engine& engine_;
     std::map<FingerKey, int> fingers_;
+    // Ids below nextFingerId_ that no finger holds; every id from nextFingerId_ up is free. With these
+    // the lowest free id is found at once, however many fingers are down.
+    std::set<int> freeFingerIds_;
+    int nextFingerId_ = kMouseFinger + 1;
     std::map<int, Vec2> held_;  // engine finger id → last position
     WeakRef<Selectable> hovered_;
 };

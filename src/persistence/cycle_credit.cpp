@@ -9,7 +9,7 @@
 namespace game {
 
 bool IsCreditableCycle(float timePerCycle) {
-    return std::isfinite(timePerCycle) && timePerCycle > 0;
+    return std::isfinite(timePerCycle) && timePerCycle >= kShortestCycle;
 }
 
 float DoneOfCycle(float timePerCycle, float remainingTime) {

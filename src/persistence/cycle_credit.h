@@ -13,8 +13,13 @@ struct CycleCredit {
     float leftover = 0;
 };
 
-// Whether a cycle time can be credited at all: a damaged save can hold zero, a negative value or
-// no number, and crediting those would never end.
+// The shortest cycle the game runs: six frames at 60 a second. A damaged save can hold zero, a negative
+// value, no number or a tiny one; a cycle shorter than a frame would finish every frame, with a line on
+// the message monitor each time, and crediting one would never end. No upgrade comes near it (the
+// shortest cycle one reaches is about 0.8 s).
+inline constexpr float kShortestCycle = 0.1f;
+
+// Whether a cycle time can be run and credited at all.
 bool IsCreditableCycle(float timePerCycle);
 // The part of a cycle done, from the time left in it. A mine not started yet (-1) has done nothing,
 // and a cycle at or below zero is complete and waiting to deliver.

@@ -27,7 +27,7 @@ std::string LocalTimestamp() {
 }  // namespace
 
 struct SaveFile::Reading {
-    enum class Kind { Missing, Record, Empty, Unusable };
+    enum class Kind { Missing, Record, Unusable };
     Kind kind = Kind::Missing;
     UserData data;       // when Record
     std::string reason;  // when Unusable
@@ -90,19 +90,20 @@ SaveFile::Reading SaveFile::ReadRecord(const std::string& path) {
     if (decoded.status != DecodeStatus::Damaged) {
         Log::Info("Game data loaded!");
     }
+    switch (decoded.status) {
+        case DecodeStatus::Decoded:
+            break;
+        case DecodeStatus::Empty:
+            // Not what a save of this game ever holds; taking it for a new game would lose the backup.
+            return {Reading::Kind::Unusable, {}, "it holds no record"};
+        case DecodeStatus::NotUserData:
+        case DecodeStatus::Damaged:
+            return {Reading::Kind::Unusable, {}, decoded.error.Describe()};
+    }
     for (const std::string& warning : decoded.warnings) {
         Log::Warning("Game data in " + path + ": " + warning);
     }
-    switch (decoded.status) {
-        case DecodeStatus::Decoded:
-            return {Reading::Kind::Record, std::move(decoded.data), {}};
-        case DecodeStatus::Empty:
-            return {Reading::Kind::Empty, {}, {}};
-        case DecodeStatus::NotUserData:
-        case DecodeStatus::Damaged:
-            break;
-    }
-    return {Reading::Kind::Unusable, {}, decoded.error.Describe()};
+    return {Reading::Kind::Record, std::move(decoded.data), {}};
 }
 
 LoadResult SaveFile::Load() {
@@ -113,8 +114,6 @@ LoadResult SaveFile::Load() {
     switch (save.kind) {
         case Reading::Kind::Record:
             return {std::move(save.data), LoadOutcome::Loaded};
-        case Reading::Kind::Empty:
-            return {GetStartingUserData(), LoadOutcome::EmptyGraph};
         case Reading::Kind::Unusable:
             return AfterUnusableSave(save.reason);
         case Reading::Kind::Missing:

@@ -18,7 +18,6 @@ inline constexpr std::size_t kMaxSaveFileBytes = std::size_t{1} << 20;
 
 enum class LoadOutcome {
     Loaded,      // the saved record (or its backup, when a save was cut off between its two renames)
-    EmptyGraph,  // the file holds no object: a new game's record; the file stays until the next save
     FirstStart,  // there was no file: a new game's record, written to the file at once
     FromBackup,  // the save could not be used and is kept aside; the backup's record
     Unusable,    // neither the save nor a backup could be used: a new game's record, written once the

@@ -50,11 +50,21 @@ void MendTime(const Storage& storage, EntityType type, float& remaining, const c
 }  // namespace
 
 double UsableMoney(double saved) {
-    if (std::isfinite(saved)) {
+    if (std::isfinite(saved) && saved >= 0) {
         return saved;
     }
     Mended("the money was " + std::to_string(saved) + "; it is 0");
     return 0;
+}
+
+void ClearUnreadFields(UserData& data) {
+    for (auto& [type, entry] : data.entities) {
+        if (entry.remainingTime != 0) {
+            Mended("the unused time left of " + EntityTypeName(type) + " was " +
+                   std::to_string(entry.remainingTime) + "; it is written as 0");
+            entry.remainingTime = 0;
+        }
+    }
 }
 
 void ApplySavedEntity(BaseEntity& entity, const Entity& saved) {

@@ -28,8 +28,12 @@ void Storage::SaveDataFromFacories() {
     if (oresFactory != nullptr) {
         std::map<EntityType, float> oreTimes;
         for (const Mine* mine : FindOreMines(oresFactory)) {
-            if (IsOpen(mine->GetEntityType())) {
-                oreTimes.emplace(mine->GetEntityType(), mine->GetRemainingTime());
+            const EntityType type = mine->GetEntityType();
+            // A mine that has not run yet (a quit or a lost focus before the first frame) has not taken
+            // up its loaded time: that time is what it holds.
+            if (IsOpen(type)) {
+                oreTimes.emplace(
+                    type, mine->HasStarted() ? mine->GetRemainingTime() : GetRemainingTimeByType(type));
             }
         }
         userData.oresFactoryTime = std::move(oreTimes);

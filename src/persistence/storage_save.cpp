@@ -38,6 +38,7 @@ void Storage::SaveDateTimeOfPause(engine::DateTime timeOfPause) {
 void Storage::UpdateEntitiesFromLoad() {
     userData = SaveSerial::Instance().LoadUserData();
     userData.money = UsableMoney(userData.money);
+    ClearUnreadFields(userData);
     for (const auto& [type, entry] : userData.entities) {
         if (!entry.isOpen || !allPrefabs.has_value() || !allPrefabs->contains(type)) {
             continue;

@@ -6,6 +6,7 @@
 
 #include "core/storage.h"
 #include "engine/date_time.h"
+#include "persistence/cycle_credit.h"
 #include "support/clock_fixture.h"
 #include "support/production_scene.h"
 #include "support/scratch_folder.h"
@@ -118,8 +119,12 @@ TEST_F(OfflineCatchUpTest, TheStartUpClearsTheStampItCredited) {
 }
 
 TEST_F(OfflineCatchUpTest, DamagedRecordsFinishAndCreditNoMoreThanTheCapAllows) {
-    scene->storage->GetEntity(EntityType::Duralumin)->timePerCycle = 0;
-    scene->storage->GetEntity(EntityType::Iron)->timePerCycle = 1e-30f;
+    // A cycle shorter than the game runs credits nothing; the shortest one it runs, with a huge yield,
+    // fills the stock to the top and no further.
+    scene->storage->GetEntity(EntityType::Duralumin)->timePerCycle = 1e-30f;
+    scene->storage->GetEntity(EntityType::Iron)->timePerCycle = kShortestCycle;
+    scene->storage->GetEntity(EntityType::Iron)->minedCountPerCycle =
+        std::numeric_limits<std::int32_t>::max() / 2;
     Record().oresFactoryTime = {
         {EntityType::Copper, -1e30f}, {EntityType::Iron, 5}, {EntityType::Carbon, kNaN}};
     Record().alloyFactEntityType = {EntityType::Duralumin, EntityType::Steel, EntityType::Steel,

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "engine/files/file_system.h"
+#include "persistence/save_file.h"
 #include "support/clock_fixture.h"
 #include "support/production_scene.h"
 #include "support/scratch_folder.h"
@@ -82,6 +85,32 @@ TEST_F(RestartTest, AGameQuitAndStartedAgainKeepsEverySlotThroughTheSaveFile) {
     EXPECT_EQ(StateOf(scene->products), advanced(products));
     EXPECT_FLOAT_EQ(scene->mines.at(EntityType::Copper)->GetRemainingTime(), copper - 2);
     EXPECT_EQ(scene->Stock(EntityType::Steel), 0);  // taken by the running SteamEngine
+}
+
+// A quit, or a lost focus, before the first frame saves what was loaded: the mines have not taken up
+// their times yet, and a save of less would start every mine's cycle again.
+TEST_F(RestartTest, AQuitBeforeTheFirstFrameSavesTheMinesTimesAsLoaded) {
+    const auto saved = [&] {
+        engine::PosixFileSystem files;
+        return SaveFile(files, folder.Path().string()).Load().data.oresFactoryTime;
+    };
+    scene.emplace(folder.Path());
+    scene->engine.RunFrames(7, 0.75f);
+    scene->engine.SendQuit();
+    const std::map<EntityType, float> before = saved();
+    ASSERT_TRUE(before.contains(EntityType::Copper));
+    ASSERT_GT(before.at(EntityType::Copper), 0);
+
+    for (const bool quit : {true, false}) {
+        scene.reset();
+        scene.emplace(folder.Path());
+        if (quit) {
+            scene->engine.SendQuit();
+        } else {
+            scene->engine.SendBackground();
+        }
+        EXPECT_EQ(saved(), before) << (quit ? "quit" : "background");
+    }
 }
 
 }  // namespace

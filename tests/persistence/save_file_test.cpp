@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,16 +91,27 @@ TEST_F(SaveFileTest, ASavedRecordLoadsBackAsTwoIndependentRecords) {
     EXPECT_EQ(files.files.size(), 1u);
 }
 
-TEST_F(SaveFileTest, AGraphOfNoObjectStartsANewGameAndLeavesTheFile) {
+// A graph of no object is no save this game writes: it is kept aside like any damaged save, and the
+// backup beside it is loaded and never replaced by it.
+TEST_F(SaveFileTest, AGraphOfNoObjectIsADamagedSaveAndTheBackupStandsIn) {
     MemoryFileSystem files;
     const auto empty = engine::nrbf::testing::StreamBytes().Header(0).U8(0x0B).bytes();
     files.files[kPath] = empty;
-    const LoadResult result = SaveFile(files, kFolder).Load();
-    EXPECT_EQ(result.outcome, LoadOutcome::EmptyGraph);
-    EXPECT_EQ(result.data, GetStartingUserData());
-    EXPECT_EQ(Lines(),
-              (std::vector<std::pair<LogLevel, std::string>>{{LogLevel::Info, "Game data loaded!"}}));
-    EXPECT_EQ(files.files[kPath], empty);
+    files.files[kPath + ".backup"] = Bytes(Played());
+    SaveFile save(files, kFolder);
+    const LoadResult result = save.Load();
+    EXPECT_EQ(result.outcome, LoadOutcome::FromBackup);
+    EXPECT_EQ(result.data, Played());
+    EXPECT_EQ(files.files[kPath + ".broken-20240506-070809"], empty);
+    EXPECT_TRUE(std::any_of(Log::Entries().begin(), Log::Entries().end(), [](const auto& entry) {
+        return entry.level == LogLevel::Error &&
+               entry.message.find("(it holds no record)") != std::string::npos;
+    }));
+    UserData later = Played();
+    later.money = 1;
+    ASSERT_TRUE(save.Save(later));
+    EXPECT_EQ(DecodeUserData(files.files[kPath + ".backup"]).data, Played());
+    EXPECT_EQ(DecodeUserData(files.files[kPath]).data, later);
 }
 
 TEST_F(SaveFileTest, AnUnusableSaveIsKeptAsideAndANewGameStarts) {
@@ -122,6 +134,8 @@ TEST_F(SaveFileTest, AnUnusableSaveIsKeptAsideAndANewGameStarts) {
          false,
          "byte offset 0: not an NRBF stream"},
         {"a graph of something else", notAUserData, false, true, "the root is a string, not a UserData"},
+        {"a graph of no object", engine::nrbf::testing::StreamBytes().Header(0).U8(0x0B).bytes(), false, true,
+         "it holds no record"},
         {"a file too large to be a save", std::vector<std::uint8_t>(kMaxSaveFileBytes + 1, 0), false, false,
          "is too large"},
         {"a file that cannot be read", saved, true, false, "read /data/UserData.dat: failed"},

@@ -34,8 +34,8 @@ struct SavedValuesTest : testing_support::ProductionRestarts {
     BaseEntity& Live(EntityType type) const { return *scene->storage->GetEntity(type); }
 };
 
-TEST_F(SavedValuesTest, MoneyThatIsNoNumberOrEndlessIsTakenAsNoneAndSavedSo) {
-    for (const double money : {static_cast<double>(kNaN), kInfinity, -kInfinity}) {
+TEST_F(SavedValuesTest, MoneyThatIsNoNumberEndlessOrBelowNoneIsTakenAsNoneAndSavedSo) {
+    for (const double money : {static_cast<double>(kNaN), kInfinity, -kInfinity, -12.5}) {
         engine::Log::Clear();
         StartFrom([money](UserData& record) { record.money = money; });
         EXPECT_EQ(scene->storage->GetMoney(), 0) << money;
@@ -48,9 +48,6 @@ TEST_F(SavedValuesTest, MoneyThatIsNoNumberOrEndlessIsTakenAsNoneAndSavedSo) {
         Restart();
         EXPECT_EQ(scene->storage->GetMoney(), 0) << money;
     }
-    // Money below zero is the game's own (a cost taken without a check) and stays.
-    StartFrom([](UserData& record) { record.money = -12.5; });
-    EXPECT_EQ(scene->storage->GetMoney(), -12.5);
 }
 
 TEST_F(SavedValuesTest, AnEntityEntryWithValuesTheGameCannotRunOnKeepsItsTemplatesOrNone) {
@@ -74,6 +71,10 @@ TEST_F(SavedValuesTest, AnEntityEntryWithValuesTheGameCannotRunOnKeepsItsTemplat
          [](const BaseEntity& e) { return e.timePerCycle == 10; }},
         {"a cycle below none", [](Entity& e) { e.timePerCycle = -4; },
          [](const BaseEntity& e) { return e.timePerCycle == 10; }},
+        {"a cycle too short to show", [](Entity& e) { e.timePerCycle = 1e-45f; },
+         [](const BaseEntity& e) { return e.timePerCycle == 10; }},
+        {"a cycle shorter than a few frames", [](Entity& e) { e.timePerCycle = 0.05f; },
+         [](const BaseEntity& e) { return e.timePerCycle == 10; }},
     };
     for (const Case& c : cases) {
         StartFrom([&](UserData& record) { c.damage(record.entities[EntityType::Copper]); });
@@ -83,6 +84,23 @@ TEST_F(SavedValuesTest, AnEntityEntryWithValuesTheGameCannotRunOnKeepsItsTemplat
         scene->storage->SaveStorageEntities();
         Restart();
         EXPECT_TRUE(c.sound(Live(EntityType::Copper))) << c.name << ", saved again";
+    }
+}
+
+// The time left of an entity entry is never read; a save written back holds 0 there, as the game writes it.
+TEST_F(SavedValuesTest, AnUnreadFieldIsWrittenAsTheGameWritesItWhateverWasLoaded) {
+    for (const float loaded : {kNaN, 5.0f, -1.0f}) {
+        StartFrom([loaded](UserData& record) {
+            record.entities[EntityType::Copper].remainingTime = loaded;
+            record.entities[EntityType::Iron].remainingTime = loaded;
+        });
+        // A write that is not a full save (the audio switches, the tutorial) carries the record too.
+        SaveSerial::Instance().SaveUserData(scene->storage->GetUserData());
+        const UserData written = SaveSerial::Instance().LoadUserData();
+        for (const EntityType type : {EntityType::Copper, EntityType::Iron}) {
+            ASSERT_TRUE(written.entities.contains(type)) << loaded;
+            EXPECT_EQ(written.entities.at(type).remainingTime, 0) << loaded << " " << EntityTypeName(type);
+        }
     }
 }
 

@@ -83,6 +83,48 @@ TEST(InputScript, ManyGesturesAndHugeFilesAreRefused) {
               std::string::npos);
 }
 
+// A script is outside input: a thousand pinches at once would hold every frame they last.
+TEST(InputScript, NoMoreThanTenFingersAreDownAtOnce) {
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* error;  // empty when the script is taken
+    };
+    const auto repeated = [](const std::string& line, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) {
+            text += line;
+        }
+        return text;
+    };
+    const Case cases[] = {
+        {"five pinches together", repeated("1 pinch 500 500 100 200 1\n", 5), ""},
+        {"six pinches together", repeated("1 pinch 500 500 100 200 1\n", 6), "line 6: more than 10 fingers"},
+        {"eleven touches on one frame", repeated("2 touch 1 1\n", 11), "line 11: more than 10 fingers"},
+        {"a swipe held over ten touches", "0 swipe 1 1 5 5 3\n" + repeated("1 touch 1 1\n", 10),
+         "more than 10 fingers"},
+        {"touches one after another",
+         [] {
+             std::string text;
+             for (int i = 0; i < 50; ++i) {
+                 text += std::to_string(i) + " touch 1 1\n";
+             }
+             return text;
+         }(),
+         ""},
+        {"mouse taps are no fingers", repeated("1 tap 1 1\n", 50), ""},
+    };
+    for (const Case& c : cases) {
+        const ParsedInputScript parsed = ParseInputScript(c.script);
+        if (std::string(c.error).empty()) {
+            EXPECT_TRUE(parsed.error.empty()) << c.name << ": " << parsed.error;
+        } else {
+            EXPECT_TRUE(parsed.actions.empty()) << c.name;
+            EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.name << ": " << parsed.error;
+        }
+    }
+}
+
 std::vector<std::vector<ScriptEvent>> Replay(const char* script, const std::vector<float>& frames) {
     InputReplay replay(ParseInputScript(script).actions);
     std::vector<std::vector<ScriptEvent>> out;
