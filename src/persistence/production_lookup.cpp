@@ -4,12 +4,12 @@
 
 namespace game {
 
-std::vector<Mine*> FindOreMines(const engine::SceneObject* container) {
+std::vector<Mine*> FindOreMines(const engine::SceneObject* container, bool includeHidden) {
     std::vector<Mine*> mines;
     if (container == nullptr) {
         return mines;
     }
-    for (Mine* mine : container->GetComponentsInChildren<Mine>()) {
+    for (Mine* mine : container->GetComponentsInChildren<Mine>(includeHidden)) {
         if (dynamic_cast<SmartMine*>(mine) == nullptr) {
             mines.push_back(mine);
         }

@@ -1,36 +1,21 @@
 #include "persistence/save_file.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
+#include "engine/files/kept_aside.h"
 #include "engine/log.h"
 #include "persistence/user_data_nrbf.h"
 
 namespace game {
 
-namespace {
-
 using engine::Log;
 
-// Damaged saves kept aside in one second get a number after the time; past this many, the next waits.
-constexpr int kMaxAsideNames = 100;
-
-std::string LocalTimestamp() {
-    const engine::DateTime now = engine::DateTime::Now();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
-                  now.Hour(), now.Minute(), now.Second());
-    return text;
-}
-
-}  // namespace
-
 struct SaveFile::Reading {
-    enum class Kind { Missing, Record, Unusable };
+    enum class Kind { Missing, Record, Unusable, Unreachable };
     Kind kind = Kind::Missing;
     UserData data;       // when Record
-    std::string reason;  // when Unusable
+    std::string reason;  // when Unusable or Unreachable
 };
 
 SaveFile::SaveFile(engine::FileSystem& files, std::string dataFolder)
@@ -40,10 +25,71 @@ SaveFile::SaveFile(engine::FileSystem& files, std::string dataFolder)
       backup_(path_ + std::string(kBackupSuffix)),
       temporary_(path_ + std::string(kTemporarySuffix)) {}
 
-bool SaveFile::Save(const UserData& data) {
-    if (keepsDamagedSave_) {
-        Log::Error("Game data not saved: the damaged " + path_ + " is not written over");
+engine::PathKind SaveFile::KindAt(const std::string& path) {
+    engine::PathKind kind = engine::PathKind::Nothing;
+    // What cannot be looked at is taken as something: the step after it then says why it fails.
+    return files_.Look(path, kind).ok() ? kind : engine::PathKind::Other;
+}
+
+bool SaveFile::ClearTemporaryName() {
+    engine::PathKind kind = engine::PathKind::Nothing;
+    if (!files_.Look(temporary_, kind).ok() || kind == engine::PathKind::Nothing ||
+        files_.Remove(temporary_).ok()) {
+        return true;
+    }
+    // A folder, or anything else that will not go, would block every save for good.
+    const engine::KeptAside aside = engine::KeepAside(files_, temporary_);
+    if (!aside.error.empty()) {
+        Log::Error("Game data not saved: " + temporary_ +
+                   " is taken and cannot be moved aside: " + aside.error);
         return false;
+    }
+    Log::Warning("What was at " + temporary_ + " could not be removed; it is kept as " + aside.path);
+    return true;
+}
+
+void SaveFile::MakeRoomForTheSave() {
+    switch (KindAt(path_)) {
+        case engine::PathKind::Nothing:
+            return;
+        case engine::PathKind::Other:
+            // Not a save: a folder there would block every save, and a link there is not the backup.
+            if (const engine::KeptAside aside = engine::KeepAside(files_, path_); aside.error.empty()) {
+                Log::Warning("What was at " + path_ + " is not a save; it is kept as " + aside.path);
+            }
+            return;
+        case engine::PathKind::File:
+            break;
+    }
+    // The save stays whole under one name or the other; should this fail, the rename after it still
+    // replaces it in one step and only the backup is older than it could be.
+    engine::IoStatus rotated = files_.Rename(path_, backup_);
+    // A folder, or anything else a file cannot replace, would keep the backup old for good.
+    if (!rotated.ok() && KindAt(backup_) == engine::PathKind::Other &&
+        engine::KeepAside(files_, backup_).error.empty()) {
+        rotated = files_.Rename(path_, backup_);
+    }
+    if (!rotated.ok()) {
+        Log::Warning("The backup of the game data is not renewed: " + rotated.error);
+    }
+}
+
+bool SaveFile::Save(const UserData& data) {
+    lastSaveFailed_ = !Write(data);
+    return !lastSaveFailed_;
+}
+
+bool SaveFile::Write(const UserData& data) {
+    switch (refusal_) {
+        case Refusal::DamagedSaveInPlace:
+            Log::Error("Game data not saved: the damaged " + path_ + " is not written over");
+            return false;
+        case Refusal::FolderUnreachable:
+            Log::Error("Game data not saved: the save in " + folder_ +
+                       " could not be read, and is not written over");
+            return false;
+        case Refusal::None:
+            break;
     }
     const auto bytes = EncodeUserData(data);
     if (!bytes.ok()) {
@@ -52,16 +98,12 @@ bool SaveFile::Save(const UserData& data) {
     }
     // Whatever a cut-off save or anyone else left at the temporary name goes first; removing a link
     // removes the link, and the new file is made there or not at all.
-    if (files_.Exists(temporary_)) {
-        files_.Remove(temporary_);
+    if (!ClearTemporaryName()) {
+        return false;
     }
     engine::IoStatus status = files_.CreateDurably(temporary_, bytes.value());
-    if (status.ok() && files_.Exists(path_)) {
-        // The save stays whole under one name or the other; should this fail, the rename below still
-        // replaces it in one step and only the backup is older than it could be.
-        if (const auto rotated = files_.Rename(path_, backup_); !rotated.ok()) {
-            Log::Warning("The backup of the game data is not renewed: " + rotated.error);
-        }
+    if (status.ok()) {
+        MakeRoomForTheSave();
     }
     if (status.ok()) {
         status = files_.Rename(temporary_, path_);
@@ -79,7 +121,11 @@ bool SaveFile::Save(const UserData& data) {
 }
 
 SaveFile::Reading SaveFile::ReadRecord(const std::string& path) {
-    if (!files_.Exists(path)) {
+    engine::PathKind kind = engine::PathKind::Nothing;
+    if (const auto looked = files_.Look(path, kind); !looked.ok()) {
+        return {Reading::Kind::Unreachable, {}, looked.error};
+    }
+    if (kind == engine::PathKind::Nothing) {
         return {};
     }
     std::vector<std::uint8_t> bytes;
@@ -107,11 +153,11 @@ SaveFile::Reading SaveFile::ReadRecord(const std::string& path) {
 }
 
 LoadResult SaveFile::Load() {
-    if (files_.Exists(temporary_)) {
-        files_.Remove(temporary_);
-    }
+    ClearTemporaryName();
     Reading save = ReadRecord(path_);
     switch (save.kind) {
+        case Reading::Kind::Unreachable:
+            return Unreachable(save.reason);
         case Reading::Kind::Record:
             return {std::move(save.data), LoadOutcome::Loaded};
         case Reading::Kind::Unusable:
@@ -120,6 +166,9 @@ LoadResult SaveFile::Load() {
             break;
     }
     Reading backup = ReadRecord(backup_);
+    if (backup.kind == Reading::Kind::Unreachable) {
+        return Unreachable(backup.reason);
+    }
     if (backup.kind == Reading::Kind::Record) {
         // A save cut off between its two renames: the backup is the last record saved whole.
         Log::Warning("There is no " + path_ + "; its backup is loaded");
@@ -133,11 +182,21 @@ LoadResult SaveFile::Load() {
     return {GetStartingUserData(), LoadOutcome::FirstStart};
 }
 
+LoadResult SaveFile::Unreachable(const std::string& reason) {
+    // Not a damaged save: it may be whole, in a folder this run may not search.
+    refusal_ = Refusal::FolderUnreachable;
+    Log::Error("The game data in " + folder_ + " cannot be reached (" + reason +
+               "); a new game is played, and nothing is saved over what is there");
+    return {GetStartingUserData(), LoadOutcome::Unreachable};
+}
+
 LoadResult SaveFile::AfterUnusableSave(const std::string& reason) {
     Reading backup = ReadRecord(backup_);
     const bool restored = backup.kind == Reading::Kind::Record;
     const bool moved = MoveAside(path_, reason, restored ? "its backup is loaded" : "a new game starts");
-    keepsDamagedSave_ = !moved;
+    if (!moved) {
+        refusal_ = Refusal::DamagedSaveInPlace;
+    }
     if (restored) {
         // Written back at once, so that the run goes on from a save of its own as from any other.
         if (moved) {
@@ -158,22 +217,13 @@ LoadResult SaveFile::AfterUnusableSave(const std::string& reason) {
 
 bool SaveFile::MoveAside(const std::string& path, const std::string& reason, const std::string& next) {
     const std::string unusable = "Unusable game data in " + path + " (" + reason + "), ";
-    const auto leftInPlace = [&](const std::string& why) {
-        Log::Error(unusable + "left in place: " + why + "; " + next + ", and no save is written over it");
+    const engine::KeptAside aside = engine::KeepAside(files_, path);
+    if (!aside.error.empty()) {
+        Log::Error(unusable + "left in place: " + aside.error + "; " + next +
+                   ", and no save is written over it");
         return false;
-    };
-    const std::string base = path + ".broken-" + LocalTimestamp();
-    std::string aside = base;
-    for (int number = 2; files_.Exists(aside); ++number) {
-        if (number > kMaxAsideNames) {
-            return leftInPlace("every name to keep it under is taken");
-        }
-        aside = base + "-" + std::to_string(number);
     }
-    if (const auto moved = files_.Rename(path, aside); !moved.ok()) {
-        return leftInPlace(moved.error);
-    }
-    Log::Error(unusable + "kept as " + aside + "; " + next);
+    Log::Error(unusable + "kept as " + aside.path + "; " + next);
     return true;
 }
 

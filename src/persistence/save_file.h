@@ -17,11 +17,12 @@ inline constexpr std::string_view kTemporarySuffix = ".tmp";
 inline constexpr std::size_t kMaxSaveFileBytes = std::size_t{1} << 20;
 
 enum class LoadOutcome {
-    Loaded,      // the saved record (or its backup, when a save was cut off between its two renames)
-    FirstStart,  // there was no file: a new game's record, written to the file at once
-    FromBackup,  // the save could not be used and is kept aside; the backup's record
-    Unusable,    // neither the save nor a backup could be used: a new game's record, written once the
-                 // damaged files are moved aside
+    Loaded,       // the saved record (or its backup, when a save was cut off between its two renames)
+    FirstStart,   // there was no file: a new game's record, written to the file at once
+    FromBackup,   // the save could not be used and is kept aside; the backup's record
+    Unusable,     // neither the save nor a backup could be used: a new game's record, written once the
+                  // damaged files are moved aside
+    Unreachable,  // the folder cannot be searched: a new game's record, and nothing is saved this run
 };
 
 struct LoadResult {
@@ -43,30 +44,42 @@ class SaveFile {
     // SaveUserData. The record goes whole into a new file beside the save and is flushed to the disk;
     // the save is renamed to the backup, and the new file to the save. At every moment one of the two
     // names holds a whole record. Logs "Game data saved!", or an error and then the files are unchanged;
-    // returns whether it was saved. A damaged save that could not be moved aside is never written over:
-    // every save of this run is refused.
+    // returns whether it was saved. Whatever is at the temporary name is removed, or kept aside when it
+    // cannot be. A damaged save that could not be moved aside is never written over, nor is a save in a
+    // folder that could not be searched at the load: every save of this run is refused.
     bool Save(const UserData& data);
 
     // LoadUserData. A save that cannot be read, or holds something other than a UserData, is kept aside
-    // as "UserData.dat.broken-<local time>" and the backup is loaded and saved in its place, or a new
-    // game starts. A temporary file left by a save that was cut off is removed.
+    // as "UserData.dat.broken-<local time>" (engine::KeepAside: the few newest stay) and the backup is
+    // loaded and saved in its place, or a new game starts. A temporary file left by a save that was cut
+    // off is removed.
     LoadResult Load();
 
-    // Whether saves are refused because a damaged save stayed where it was.
-    bool KeepsDamagedSave() const { return keepsDamagedSave_; }
+    // Why every save of this run is refused, if it is.
+    enum class Refusal { None, DamagedSaveInPlace, FolderUnreachable };
+    Refusal RefusesSaves() const { return refusal_; }
+    bool KeepsDamagedSave() const { return refusal_ == Refusal::DamagedSaveInPlace; }
+    // Whether the last save asked for, by Save or by the load, was not written.
+    bool LastSaveFailed() const { return lastSaveFailed_; }
 
   private:
     struct Reading;
+    bool Write(const UserData& data);
     Reading ReadRecord(const std::string& path);
     LoadResult AfterUnusableSave(const std::string& reason);
+    LoadResult Unreachable(const std::string& reason);
     bool MoveAside(const std::string& path, const std::string& reason, const std::string& next);
+    engine::PathKind KindAt(const std::string& path);
+    bool ClearTemporaryName();
+    void MakeRoomForTheSave();
 
     engine::FileSystem& files_;
     std::string folder_;
     std::string path_;
     std::string backup_;
     std::string temporary_;
-    bool keepsDamagedSave_ = false;
+    Refusal refusal_ = Refusal::None;
+    bool lastSaveFailed_ = false;
 };
 
 }  // namespace game

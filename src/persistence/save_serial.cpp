@@ -35,8 +35,17 @@ SaveFile& SaveSerial::File() {
     return *file_;
 }
 
+void SaveSerial::TellIfSaveFailed() {
+    // Saves refused since the load were told of with it.
+    if (File().LastSaveFailed() && File().RefusesSaves() == SaveFile::Refusal::None &&
+        !std::exchange(toldSaveFailed_, true)) {
+        MonitorController::Instance().AddLines(kSaveFailedLine);
+    }
+}
+
 void SaveSerial::SaveUserData(const UserData& data) {
     File().Save(data);
+    TellIfSaveFailed();
 }
 
 UserData SaveSerial::LoadUserData() {
@@ -46,9 +55,17 @@ UserData SaveSerial::LoadUserData() {
         if (loaded.outcome == LoadOutcome::FromBackup) {
             MonitorController::Instance().AddLines(kRestoredLine);
         }
-        if (File().KeepsDamagedSave()) {
-            MonitorController::Instance().AddLines(kNotSavingLine);
+        switch (File().RefusesSaves()) {
+            case SaveFile::Refusal::DamagedSaveInPlace:
+                MonitorController::Instance().AddLines(kNotSavingLine);
+                break;
+            case SaveFile::Refusal::FolderUnreachable:
+                MonitorController::Instance().AddLines(kUnreachableLine);
+                break;
+            case SaveFile::Refusal::None:
+                break;
         }
+        TellIfSaveFailed();
     }
     return std::move(loaded.data);
 }

@@ -27,7 +27,8 @@ void AppendEmptySlot(std::vector<EntityType>& factEntityType, std::vector<bool>&
 void Storage::SaveDataFromFacories() {
     if (oresFactory != nullptr) {
         std::map<EntityType, float> oreTimes;
-        for (const Mine* mine : FindOreMines(oresFactory)) {
+        // Hidden mines too: one not shown yet, as before the first frame, still has its time to keep.
+        for (const Mine* mine : FindOreMines(oresFactory, true)) {
             const EntityType type = mine->GetEntityType();
             // A mine that has not run yet (a quit or a lost focus before the first frame) has not taken
             // up its loaded time: that time is what it holds.

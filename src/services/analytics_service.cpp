@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <system_error>
+#include <utility>
 
+#include "engine/files/kept_aside.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -54,19 +54,9 @@ std::string ToLine(const AnalyticsEvent& event) {
 FileAnalyticsService::FileAnalyticsService(std::filesystem::path file, std::uintmax_t maxBytes)
     : file_(std::move(file)), maxBytes_(maxBytes) {}
 
-void FileAnalyticsService::MakeRoomFor(std::uintmax_t lineBytes) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file_, error);
-    if (error || size + lineBytes <= maxBytes_) {
-        return;
-    }
-    std::filesystem::path aside = file_;
-    aside += ".1";
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
-        // Better to lose the old events than to let the file grow without end.
-        std::filesystem::remove(file_, error);
-    }
+AppendStatus FileAnalyticsService::Append(const std::string& line) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(line.data());
+    return files_.Append(file_.string(), {bytes, line.size()}, maxBytes_);
 }
 
 void FileAnalyticsService::LogEvent(const AnalyticsEvent& event) {
@@ -75,13 +65,23 @@ void FileAnalyticsService::LogEvent(const AnalyticsEvent& event) {
         Log::Warning("Analytics: the event " + event.name + " is too long for the analytics file");
         return;
     }
-    MakeRoomFor(line.size());
-    std::ofstream out(file_, std::ios::binary | std::ios::app);
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out.close();
-    if (!out && !reportedFailure_) {
-        reportedFailure_ = true;
-        Log::Warning("Analytics: cannot write " + file_.string());
+    const std::string path = file_.string();
+    AppendStatus status = Append(line);
+    if (status.outcome == AppendStatus::Outcome::AtItsBound) {
+        // Better to lose the old events than to let the file grow without end.
+        if (!files_.Rename(path, path + ".1").ok()) {
+            files_.Remove(path);
+        }
+        status = Append(line);
+    } else if (status.outcome == AppendStatus::Outcome::NotAFile) {
+        if (const KeptAside aside = KeepAside(files_, path); aside.error.empty()) {
+            Log::Warning("Analytics: " + status.error + "; it is kept as " + aside.path +
+                         ", and the events go on in a new file");
+            status = Append(line);
+        }
+    }
+    if (status.outcome != AppendStatus::Outcome::Appended && !std::exchange(reportedFailure_, true)) {
+        Log::Warning("Analytics: cannot write " + path + ": " + status.error);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/files/file_system.h"
+
 namespace engine {
 
 // One named value of an analytics event: a text or a whole number.
@@ -32,7 +34,9 @@ class AnalyticsService {
 
 // Appends each event as one JSON line (name, UTC time, parameters with their kinds) to a file. When a
 // line would take the file past maxBytes, the file moves aside to "<file>.1" (replacing the one there)
-// and a new file starts, so the two together never hold much more than twice the bound.
+// and a new file starts, so the two together never hold much more than twice the bound. The file is
+// the data folder's like the save: no link is followed and no pipe waited on, and anything at its name
+// that is not a file it can write is kept aside (engine::KeepAside) for a new file.
 class FileAnalyticsService : public AnalyticsService {
   public:
     static constexpr std::uintmax_t kDefaultMaxBytes = 1 << 20;
@@ -44,8 +48,9 @@ class FileAnalyticsService : public AnalyticsService {
     const std::filesystem::path& File() const { return file_; }
 
   private:
-    void MakeRoomFor(std::uintmax_t lineBytes);
+    AppendStatus Append(const std::string& line);
 
+    PosixFileSystem files_;
     std::filesystem::path file_;
     std::uintmax_t maxBytes_;
     bool reportedFailure_ = false;  // one log line per run is enough for a folder that cannot be written

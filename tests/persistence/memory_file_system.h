@@ -22,8 +22,40 @@ class MemoryFileSystem final : public engine::FileSystem {
     bool failRename = false;
     std::set<std::string> failRenameTo;  // renames onto these names fail
     bool failSyncFolder = false;
+    bool unsearchable = false;
+    std::set<std::string> stuck;  // names that cannot be removed, as a folder with files in it  // the folder
+                                  // cannot be searched: nothing can be looked for in it
 
-    bool Exists(const std::string& path) override { return files.contains(path); }
+    engine::IoStatus Look(const std::string& path, engine::PathKind& kind) override {
+        kind = !files.contains(path)  ? engine::PathKind::Nothing
+               : stuck.contains(path) ? engine::PathKind::Other
+                                      : engine::PathKind::File;
+        if (unsearchable) {
+            return {"look for " + path + ": Permission denied"};
+        }
+        return {};
+    }
+
+    engine::IoStatus List(const std::string& folder, std::vector<std::string>& names) override {
+        names.clear();
+        const std::string prefix = folder + "/";
+        for (const auto& [path, bytes] : files) {
+            if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) {
+                names.push_back(path.substr(prefix.size()));
+            }
+        }
+        return {};
+    }
+
+    engine::AppendStatus Append(const std::string& path, std::span<const std::uint8_t> bytes,
+                                std::uint64_t maxBytes) override {
+        auto& file = files[path];
+        if (file.size() + bytes.size() > maxBytes) {
+            return {engine::AppendStatus::Outcome::AtItsBound, path + " is at its bound"};
+        }
+        file.insert(file.end(), bytes.begin(), bytes.end());
+        return {};
+    }
 
     engine::IoStatus Read(const std::string& path, std::size_t maxBytes,
                           std::vector<std::uint8_t>& bytes) override {
@@ -66,14 +98,20 @@ class MemoryFileSystem final : public engine::FileSystem {
         if (dead_ || failRename || failRenameTo.contains(to) || found == files.end()) {
             return {"rename " + from + " to " + to + ": failed"};
         }
+        if (stuck.contains(to)) {
+            return {"rename " + from + " to " + to + ": Is a directory"};
+        }
         auto content = std::move(found->second);
         files.erase(found);
         files[to] = std::move(content);
+        if (stuck.erase(from) > 0) {
+            stuck.insert(to);
+        }
         return {};
     }
 
     engine::IoStatus Remove(const std::string& path) override {
-        if (dead_ || files.erase(path) == 0) {
+        if (dead_ || stuck.contains(path) || files.erase(path) == 0) {
             return {"remove " + path + ": failed"};
         }
         return {};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files/kept_aside.h"
 #include "engine/log.h"
 #include "nrbf/stream_bytes.h"
 #include "persistence/memory_file_system.h"
@@ -382,6 +383,81 @@ TEST_F(SaveFileTest, AWriteInterruptedAtAnyByteLeavesALoadableSave) {
         ASSERT_EQ(loaded.outcome, LoadOutcome::Loaded) << "cut after " << cut << " bytes";
         EXPECT_EQ(loaded.data, saved ? after : before) << cut;
     }
+}
+
+// Whatever is at the temporary name and will not go (a folder with files in it) is kept aside, at the
+// load and at every save, and the save goes on; so is anything at the backup's name that cannot be
+// replaced.
+TEST_F(SaveFileTest, NothingStuckAtTheTemporaryOrBackupNameBlocksSaving) {
+    for (const std::string suffix : {".tmp", ".backup"}) {
+        for (const bool atLoad : {true, false}) {
+            SCOPED_TRACE(suffix + (atLoad ? " at the load" : " after it"));
+            MemoryFileSystem files;
+            files.files[kPath] = Bytes(GetStartingUserData());
+            SaveFile save(files, kFolder);
+            const auto plant = [&] {
+                files.files[kPath + suffix] = {7};
+                files.stuck = {kPath + suffix};
+            };
+            if (atLoad) {
+                plant();
+            }
+            EXPECT_EQ(save.Load().outcome, LoadOutcome::Loaded);
+            if (!atLoad) {
+                plant();
+            }
+            ASSERT_TRUE(save.Save(Played()));
+            ASSERT_TRUE(save.Save(Played()));
+            EXPECT_EQ(DecodeUserData(files.files[kPath]).data, Played());
+            EXPECT_EQ(DecodeUserData(files.files[kPath + ".backup"]).data, Played());
+            EXPECT_EQ(files.files[kPath + suffix + ".broken-20240506-070809"], std::vector<std::uint8_t>{7});
+            EXPECT_FALSE(files.files.contains(kPath + ".tmp"));
+        }
+    }
+}
+
+// A folder that cannot be searched is not a damaged save: nothing is moved, a new game is played, and
+// no save of the run writes over what may be a whole save there.
+TEST_F(SaveFileTest, AFolderThatCannotBeSearchedIsSaidSoAndNothingIsSavedOverIt) {
+    MemoryFileSystem files;
+    files.files[kPath] = Bytes(Played());
+    files.unsearchable = true;
+    SaveFile save(files, kFolder);
+    const LoadResult loaded = save.Load();
+    EXPECT_EQ(loaded.outcome, LoadOutcome::Unreachable);
+    EXPECT_EQ(loaded.data, GetStartingUserData());
+    ASSERT_EQ(Log::Entries().size(), 1u);
+    EXPECT_EQ(Log::Entries()[0].message,
+              "The game data in /data cannot be reached (look for /data/UserData.dat: Permission denied); a "
+              "new game is played, and nothing is saved over what is there");
+    EXPECT_EQ(save.RefusesSaves(), SaveFile::Refusal::FolderUnreachable);
+    files.unsearchable = false;  // the folder comes back in the same run
+    EXPECT_FALSE(save.Save(GetStartingUserData()));
+    EXPECT_TRUE(save.LastSaveFailed());
+    EXPECT_EQ(files.files.size(), 1u);
+    EXPECT_EQ(DecodeUserData(files.files[kPath]).data, Played());
+}
+
+// Each damaged start keeps its file aside; only the newest few stay, whatever their names' order.
+TEST_F(SaveFileTest, OnlyTheNewestFilesKeptAsideStay) {
+    MemoryFileSystem files;
+    SaveFile save(files, kFolder);
+    for (std::uint8_t mark = 1; mark <= 12; ++mark) {
+        files.files[kPath] = {mark};
+        EXPECT_EQ(save.Load().outcome, LoadOutcome::Unusable);
+    }
+    std::vector<std::string> kept;
+    for (const auto& [path, bytes] : files.files) {
+        if (path.starts_with(kPath + ".broken-")) {
+            kept.push_back(path.substr(kPath.size()) + "=" + std::to_string(bytes.at(0)));
+        }
+    }
+    const std::vector<std::string> newest = {
+        ".broken-20240506-070809-10=10", ".broken-20240506-070809-11=11", ".broken-20240506-070809-12=12",
+        ".broken-20240506-070809-8=8",   ".broken-20240506-070809-9=9",
+    };
+    EXPECT_EQ(kept, newest);
+    static_assert(engine::kKeptAside == 5);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // A second copy of the game on a data folder the first one holds does not start, and says why; the
 // lock of a copy that was killed does not keep the player out.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -105,6 +107,42 @@ TEST(SecondCopy, ARunningWindowedGameHoldsItsFolderUntilItEnds) {
         GTEST_SKIP() << "no display: run under xvfb-run, as CTest does";
     }
     ExpectTheRunningGameHoldsItsFolder({"--size", "270x480", "--frames", "1000000"});
+}
+
+// The lock is the folder's own: nothing put at the name an older lock file had (a pipe, a folder, a
+// dangling link), and nothing removed or renamed in the folder while the game runs, lets a second copy in.
+TEST(SecondCopy, NothingPutInOrTakenFromTheFolderLetsASecondCopyIn) {
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> plants[] = {
+        {"a pipe", [](const std::filesystem::path& at) { ::mkfifo(at.c_str(), 0600); }},
+        {"a folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); }},
+        {"a dangling link",
+         [](const std::filesystem::path& at) { std::filesystem::create_symlink(at.string() + ".none", at); }},
+    };
+    for (const auto& [name, plant] : plants) {
+        testing_support::ScratchFolder folder;
+        plant(folder.Path() / "UserData.lock");
+        testing_support::RunningProgram game(
+            INDUSTRY, {"--headless", "--frames", "2000000000", "--data-dir", folder.Path().string()});
+        const auto save = folder.Path() / "UserData.dat";
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(save) && game.Running() &&
+               std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(game.Running()) << name;
+        std::vector<std::filesystem::path> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            names.push_back(entry.path());
+        }
+        for (const auto& path : names) {
+            std::filesystem::rename(path, path.string() + ".moved");
+        }
+        const ProgramRun second =
+            RunProgram(INDUSTRY, {"--headless", "--frames", "2", "--data-dir", folder.Path().string()});
+        EXPECT_EQ(second.exitCode, 1) << name << ": " << second.output;
+        EXPECT_NE(second.output.find("another copy of the game is running"), std::string::npos) << name;
+        game.Kill();
+    }
 }
 
 // Where no lock can be made no save can be written either, and nothing can tear: the game starts.

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,15 +20,10 @@ DataFolderLock::~DataFolderLock() {
 }
 
 DataFolderLock::Attempt DataFolderLock::Take(const std::filesystem::path& folder) {
-    const std::string path = (folder / kDataFolderLockName).string();
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
-        return {std::nullopt, "cannot open " + path + ": " + std::generic_category().message(errno), false};
-    }
-    struct stat info {};
-    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(descriptor);
-        return {std::nullopt, path + " is not a regular file", false};
+        return {std::nullopt,
+                "cannot open " + folder.string() + ": " + std::generic_category().message(errno), false};
     }
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -38,7 +32,8 @@ DataFolderLock::Attempt DataFolderLock::Take(const std::filesystem::path& folder
             return {std::nullopt, "another copy of the game is running on the data folder " + folder.string(),
                     true};
         }
-        return {std::nullopt, "cannot lock " + path + ": " + std::generic_category().message(error), false};
+        return {std::nullopt,
+                "cannot lock " + folder.string() + ": " + std::generic_category().message(error), false};
     }
     return {DataFolderLock(descriptor), "", false};
 }

@@ -7,8 +7,9 @@
 namespace engine {
 
 // Keeps a second copy of the game off a data folder while this one runs: two copies saving into one
-// folder would tear each other's saves. The lock is the kernel's, on a file in the folder, so it ends
-// with the process however that ends; a copy that was killed leaves nothing that locks the player out.
+// folder would tear each other's saves. The lock is the kernel's, on the folder itself, so it ends with
+// the process however that ends (a copy that was killed leaves nothing that locks the player out), and
+// nothing put at, removed from or renamed in the folder can fake it or take it away.
 class DataFolderLock {
   public:
     DataFolderLock(const DataFolderLock&) = delete;
@@ -18,8 +19,8 @@ class DataFolderLock {
     ~DataFolderLock();
 
     struct Attempt;
-    // Takes the folder, or says why not: another copy holds it, or the lock file cannot be made (a
-    // folder where nothing can be written, where no save can tear either).
+    // Takes the folder, or says why not: another copy holds it, or the folder cannot be opened (one that
+    // is not there and cannot be made, where no save can tear either).
     static Attempt Take(const std::filesystem::path& folder);
 
   private:
@@ -32,7 +33,5 @@ struct DataFolderLock::Attempt {
     std::string error;           // when there is no lock
     bool heldByAnother = false;  // rather than a folder where no lock can be made
 };
-
-inline constexpr char kDataFolderLockName[] = "UserData.lock";
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/files/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@ class Descriptor {
     }
 
     int get() const { return fd_; }
+    bool open() const { return fd_ >= 0; }
     // Closes now, to learn of an error that close reports (a delayed write error, for one).
     int Close() {
         const int result = ::close(fd_);
@@ -40,11 +42,51 @@ class Descriptor {
     int fd_;
 };
 
+// Writes all of `bytes`, going on after a write cut short.
+IoStatus WriteAll(int fd, const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return Failed("write", path, errno);
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return {};
+}
+
 }  // namespace
 
-bool PosixFileSystem::Exists(const std::string& path) {
+IoStatus PosixFileSystem::Look(const std::string& path, PathKind& kind) {
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    if (::lstat(path.c_str(), &info) == 0) {
+        kind = S_ISREG(info.st_mode) ? PathKind::File : PathKind::Other;
+        return {};
+    }
+    kind = PathKind::Nothing;
+    if (errno != ENOENT && errno != ENOTDIR) {
+        return Failed("look for", path, errno);
+    }
+    return {};
+}
+
+IoStatus PosixFileSystem::List(const std::string& folder, std::vector<std::string>& names) {
+    names.clear();
+    DIR* directory = ::opendir(folder.c_str());
+    if (directory == nullptr) {
+        return Failed("list", folder, errno);
+    }
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    ::closedir(directory);
+    return {};
 }
 
 IoStatus PosixFileSystem::Read(const std::string& path, std::size_t maxBytes,
@@ -101,22 +143,48 @@ IoStatus PosixFileSystem::CreateDurably(const std::string& path, std::span<const
     if (file.get() < 0) {
         return Failed("open", path, errno);
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::write(file.get(), bytes.data() + done, bytes.size() - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            return Failed("write", path, errno);
-        }
-        done += static_cast<std::size_t>(count);
+    if (IoStatus written = WriteAll(file.get(), path, bytes); !written.ok()) {
+        return written;
     }
     if (::fsync(file.get()) != 0) {
         return Failed("fsync", path, errno);
     }
     if (file.Close() != 0) {
         return Failed("close", path, errno);
+    }
+    return {};
+}
+
+AppendStatus PosixFileSystem::Append(const std::string& path, std::span<const std::uint8_t> bytes,
+                                     std::uint64_t maxBytes) {
+    using Outcome = AppendStatus::Outcome;
+    // Not blocking: a pipe with no reader fails at once instead of waiting for one.
+    Descriptor file(
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (!file.open()) {
+        const int error = errno;
+        // A link, a folder, a pipe with no reader, or a file the user may not write.
+        const bool taken = error == ELOOP || error == EISDIR || error == ENXIO || error == EACCES;
+        PathKind there = PathKind::Nothing;
+        const bool somethingThere = Look(path, there).ok() && there != PathKind::Nothing;
+        return {taken && somethingThere ? Outcome::NotAFile : Outcome::Failed,
+                Failed("open", path, error).error};
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        return {Outcome::Failed, Failed("stat", path, errno).error};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return {Outcome::NotAFile, path + " is not a regular file"};
+    }
+    if (static_cast<std::uint64_t>(info.st_size) + bytes.size() > maxBytes) {
+        return {Outcome::AtItsBound, path + " would grow past " + std::to_string(maxBytes) + " bytes"};
+    }
+    if (IoStatus written = WriteAll(file.get(), path, bytes); !written.ok()) {
+        return {Outcome::Failed, written.error};
+    }
+    if (file.Close() != 0) {
+        return {Outcome::Failed, Failed("close", path, errno).error};
     }
     return {};
 }

@@ -9,12 +9,19 @@ namespace engine::web {
 // frame until that is done, so no action the player sees done is lost with the tab.
 class BrowserFileSystem final : public FileSystem {
   public:
-    bool Exists(const std::string& path) override { return files_.Exists(path); }
+    IoStatus Look(const std::string& path, PathKind& kind) override { return files_.Look(path, kind); }
+    IoStatus List(const std::string& folder, std::vector<std::string>& names) override {
+        return files_.List(folder, names);
+    }
     IoStatus Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) override {
         return files_.Read(path, maxBytes, bytes);
     }
     IoStatus CreateDurably(const std::string& path, std::span<const std::uint8_t> bytes) override {
         return files_.CreateDurably(path, bytes);
+    }
+    AppendStatus Append(const std::string& path, std::span<const std::uint8_t> bytes,
+                        std::uint64_t maxBytes) override {
+        return files_.Append(path, bytes, maxBytes);
     }
     IoStatus Rename(const std::string& from, const std::string& to) override {
         return files_.Rename(from, to);
