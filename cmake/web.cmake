@@ -11,8 +11,8 @@ set(WEB_LINK_OPTIONS
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
-    -sEXPORTED_FUNCTIONS=_main,_industry_pointer,_industry_visibility,_industry_page_closed,_industry_drawing_context
-    -sEXPORTED_RUNTIME_METHODS=FS)
+    -sEXPORTED_FUNCTIONS=_main,_industry_pointer,_industry_visibility,_industry_page_closed,_industry_drawing_context,_industry_play_script
+    -sEXPORTED_RUNTIME_METHODS=FS,ccall)
 
 add_executable(industry_web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp)
 target_link_libraries(industry_web PRIVATE game platform_web)

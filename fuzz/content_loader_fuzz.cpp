@@ -30,10 +30,10 @@ void LoadAndRun(std::string_view catalogue, std::string_view settings) {
         return;
     }
     fuzzing::MemorySaveFolder folder;
-    engine::Engine engine({.dataFolder = fuzzing::MemorySaveFolder::kFolder});
-    game::BuildGameScene(engine, load.content);
-    engine.RunFrames(4, 0.5f);
-    engine.SendQuit();
+    const std::unique_ptr<engine::Engine> engine = folder.MakeEngine();
+    game::BuildGameScene(*engine, load.content);
+    engine->RunFrames(4, 0.5f);
+    engine->SendQuit();
 }
 
 }  // namespace

@@ -53,16 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::MemorySaveFolder folder;
     folder.Put(bytes);
     {
-        engine::Engine engine({.dataFolder = fuzzing::MemorySaveFolder::kFolder});
-        const game::GameScene scene = game::BuildGameScene(engine, load.content);
+        const std::unique_ptr<engine::Engine> engine = folder.MakeEngine();
+        const game::GameScene scene = game::BuildGameScene(*engine, load.content);
         RequireSoundState(*scene.storage);
-        engine.RunFrames(20, 0.5f);
-        engine.SendBackground();
-        engine.SendForeground();
-        engine.SendTimeSkipped(30);
-        engine.RunFrames(20, 0.5f);
+        engine->RunFrames(20, 0.5f);
+        engine->SendBackground();
+        engine->SendForeground();
+        engine->SendTimeSkipped(30);
+        engine->RunFrames(20, 0.5f);
         RequireSoundState(*scene.storage);
-        engine.SendQuit();
+        engine->SendQuit();
     }
     Require(game::DecodeUserData(folder.Saved()).status == game::DecodeStatus::Decoded);
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -8,21 +9,26 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "persistence/memory_file_system.h"
-#include "persistence/save_serial.h"
 #include "screens/game_scene.h"
 
 namespace fuzzing {
 
-// The game's saves go to memory while one lives, so that a fuzz input costs no disk.
+// A folder in memory for the game's saves, so that a fuzz input costs no disk.
 class MemorySaveFolder {
   public:
     static constexpr const char* kFolder = "/fuzz";
     static constexpr const char* kSave = "/fuzz/UserData.dat";
 
-    MemorySaveFolder() { game::SaveSerial::UseFileSystem(&files_); }
-    ~MemorySaveFolder() { game::SaveSerial::UseFileSystem(nullptr); }
+    MemorySaveFolder() = default;
     MemorySaveFolder(const MemorySaveFolder&) = delete;
     MemorySaveFolder& operator=(const MemorySaveFolder&) = delete;
+
+    // An engine on the folder, saving into it.
+    std::unique_ptr<engine::Engine> MakeEngine() {
+        auto engine = std::make_unique<engine::Engine>(engine::EngineSettings{.dataFolder = kFolder});
+        engine->UsePlatform({.files = &files_});
+        return engine;
+    }
 
     void Put(std::span<const std::uint8_t> bytes) { files_.files[kSave].assign(bytes.begin(), bytes.end()); }
     const std::vector<std::uint8_t>& Saved() { return files_.files[kSave]; }
@@ -37,9 +43,9 @@ inline void WarmUpTheGame() {
     const game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());
     MemorySaveFolder folder;
     engine::Log::SetEcho(false);
-    engine::Engine engine({.dataFolder = MemorySaveFolder::kFolder});
-    game::BuildGameScene(engine, load.content);
-    engine.SendQuit();
+    const std::unique_ptr<engine::Engine> engine = folder.MakeEngine();
+    game::BuildGameScene(*engine, load.content);
+    engine->SendQuit();
     engine::Log::Clear();
 }
 

@@ -4,8 +4,6 @@
 #include <random>
 
 #include "content/game_content.h"
-#include "persistence/save_serial.h"
-#include "platform/web/browser_file_system.h"
 #include "platform/web/run_in_browser.h"
 #include "screens/game_scene.h"
 #include "screens/scene_preparation.h"
@@ -17,8 +15,6 @@ int main() {
                      game::DescribeFindings(load.findings).c_str());
         return 1;
     }
-    static engine::web::BrowserFileSystem files;
-    game::SaveSerial::UseFileSystem(&files);
     static engine::Engine engine(
         {.dataFolder = engine::web::kDataFolder, .randomSeed = std::random_device{}()});
     engine::web::RunInBrowser(engine, [] {

@@ -57,6 +57,9 @@ class AudioOutput {
     virtual ~AudioOutput() = default;
     virtual void Update(const std::vector<AudioSource*>& sources) = 0;
     virtual void Forget(const AudioSource& source) = 0;
+    // The game left the foreground (true) or came back; an output that keeps sounding by itself holds
+    // its sounds meanwhile.
+    virtual void SetBackground(bool /*background*/) {}
 };
 
 class SilentAudioOutput : public AudioOutput {

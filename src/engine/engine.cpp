@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/files/file_system.h"
 #include "engine/log.h"
 #include "engine/widgets/pointer_router.h"
 
@@ -34,8 +35,24 @@ Engine* Engine::TryCurrent() {
     return current;
 }
 
-void Engine::SetAudioOutput(std::unique_ptr<AudioOutput> output) {
-    audioOutput_ = output != nullptr ? std::move(output) : std::make_unique<SilentAudioOutput>();
+void Engine::UsePlatform(PlatformServices services) {
+    platform_ = std::move(services);
+}
+
+FileSystem& Engine::Files() {
+    static PosixFileSystem disk;
+    return platform_.files != nullptr ? *platform_.files : disk;
+}
+
+void Engine::OpenAudio() {
+    std::unique_ptr<AudioOutput> opened = platform_.openAudio ? platform_.openAudio() : nullptr;
+    if (opened != nullptr) {
+        audioOutput_ = std::move(opened);
+    }
+}
+
+void Engine::CloseAudio() {
+    audioOutput_ = std::make_unique<SilentAudioOutput>();
 }
 
 void Engine::RegisterAudioSource(AudioSource& source) {
@@ -93,10 +110,12 @@ void Engine::RunFor(float seconds, float deltaTime) {
 
 void Engine::SendBackground() {
     scene_.BroadcastPause(true);
+    audioOutput_->SetBackground(true);
 }
 
 void Engine::SendForeground() {
     scene_.BroadcastPause(false);
+    audioOutput_->SetBackground(false);
 }
 
 void Engine::SendTimeSkipped(float seconds) {

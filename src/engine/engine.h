@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/math.h"
+#include "engine/platform_services.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 
@@ -60,7 +61,14 @@ class Engine {
     SafeInsets GetSafeInsets() const { return settings_.safeInsets; }
     void SetSafeInsets(SafeInsets insets) { settings_.safeInsets = insets; }
 
-    void SetAudioOutput(std::unique_ptr<AudioOutput> output);
+    // The backend's services, given once before the scene is built (the frame driver does it).
+    void UsePlatform(PlatformServices services);
+    const PlatformServices& Platform() const { return platform_; }
+    // What the save reads and writes: the platform's, or the disk.
+    FileSystem& Files();
+    // Opens the platform's sound output, if it has one; silent until then and after CloseAudio.
+    void OpenAudio();
+    void CloseAudio();
     void RegisterAudioSource(AudioSource& source);
     void UnregisterAudioSource(const AudioSource& source);
 
@@ -91,6 +99,7 @@ class Engine {
     Input input_;
     std::unique_ptr<PointerRouter> router_;
     Random random_;
+    PlatformServices platform_;
     std::unique_ptr<AudioOutput> audioOutput_;
     std::vector<AudioSource*> audioSources_;
     std::vector<std::function<void()>> posted_;

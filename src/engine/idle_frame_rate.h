@@ -4,7 +4,14 @@
 
 namespace engine {
 
-// How many frames a second the window draws: the full rate while the player touches the game and for
+// What keeps the frame rate full this frame.
+struct FrameActivity {
+    bool touched = false;      // the player sent something since the last look
+    int fingersDown = 0;       // a finger held still sends nothing but is still a touch
+    bool scriptPlays = false;  // an input script plays at the full rate
+};
+
+// How many frames a second the game draws: the full rate while the player touches the game and for
 // a moment after, fewer once it has been left alone, since a phone pays for every frame drawn. Time is
 // counted by the caller's clock, in seconds; the game's own time does not depend on the rate.
 class IdleFrameRate {
@@ -15,6 +22,12 @@ class IdleFrameRate {
     explicit IdleFrameRate(double fullFramesPerSecond) : full_(fullFramesPerSecond) {}
 
     void Touched(double now) { lastTouch_ = now; }
+    // Counts the frame's activity as a touch when it keeps the rate full.
+    void Note(double now, const FrameActivity& activity) {
+        if (activity.touched || activity.fingersDown > 0 || activity.scriptPlays) {
+            Touched(now);
+        }
+    }
     double FramesPerSecond(double now) const {
         return now - lastTouch_ < kIdleAfterSeconds ? full_ : std::min(full_, kIdleFramesPerSecond);
     }

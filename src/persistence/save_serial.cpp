@@ -2,33 +2,17 @@
 
 #include <utility>
 
+#include "engine/engine.h"
 #include "monitor/monitor_controller.h"
 #include "persistence/save_file.h"
 
 namespace game {
 
-namespace {
-
-engine::FileSystem*& Override() {
-    static engine::FileSystem* files = nullptr;
-    return files;
-}
-
-}  // namespace
-
-void SaveSerial::UseFileSystem(engine::FileSystem* files) {
-    Override() = files;
-}
-
-engine::FileSystem& SaveSerial::Files() {
-    static engine::PosixFileSystem disk;
-    return Override() != nullptr ? *Override() : disk;
-}
-
 SaveFile& SaveSerial::File() {
-    const std::string folder = engine::Engine::Current().DataFolder().string();
-    if (file_ == nullptr || fileSystem_ != &Files() || folder_ != folder) {
-        fileSystem_ = &Files();
+    engine::Engine& engine = engine::Engine::Current();
+    const std::string folder = engine.DataFolder().string();
+    if (file_ == nullptr || fileSystem_ != &engine.Files() || folder_ != folder) {
+        fileSystem_ = &engine.Files();
         folder_ = folder;
         file_ = std::make_shared<SaveFile>(*fileSystem_, folder_);
     }

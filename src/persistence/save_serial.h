@@ -30,11 +30,7 @@ class SaveSerial : public Singleton<SaveSerial> {
     UserData LoadUserData();
     UserData GetStartingUserData() const { return game::GetStartingUserData(); }
 
-    // Where the file operations go; the real disk unless a test says otherwise (null: the disk).
-    static void UseFileSystem(engine::FileSystem* files);
-
   private:
-    static engine::FileSystem& Files();
     // The file of the engine's data folder, kept for the run: it remembers a damaged save it must not
     // write over.
     SaveFile& File();

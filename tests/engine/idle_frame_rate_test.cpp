@@ -25,5 +25,24 @@ TEST(IdleFrameRate, DrawsFewerFramesOnceLeftAloneAndAllOfThemFromTheFirstTouch) 
     EXPECT_EQ(slow.FramesPerSecond(1000), 15);
 }
 
+TEST(IdleFrameRate, ATouchAFingerDownOrAPlayingScriptKeepTheFullRate) {
+    const struct {
+        const char* what;
+        FrameActivity activity;
+        double expected;
+    } cases[] = {{"nothing", {}, IdleFrameRate::kIdleFramesPerSecond},
+                 {"a touch", {.touched = true}, 60},
+                 {"a finger held still", {.fingersDown = 1}, 60},
+                 {"a script", {.scriptPlays = true}, 60}};
+    for (const auto& c : cases) {
+        IdleFrameRate rate(60);
+        rate.Touched(0);
+        for (double now = 0; now < 10; now += 0.5) {
+            rate.Note(now, c.activity);
+        }
+        EXPECT_EQ(rate.FramesPerSecond(10), c.expected) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace engine

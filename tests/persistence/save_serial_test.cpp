@@ -49,14 +49,13 @@ TEST(SaveSerial, AFailedSaveIsToldOnceAndASaveRefusedAtTheLoadOnlyThen) {
         engine::TextLabel& monitor = testing_support::MakeMonitorLabel(engine);
         testing::MemoryFileSystem files;
         c.fault(files);
-        SaveSerial::UseFileSystem(&files);
+        engine.UsePlatform({.files = &files});
         // The load's own save (a new game's) fails too, and is told at once.
         SaveSerial::Instance().LoadUserData();
         const std::string told = c.toldAtLoad != nullptr ? c.toldAtLoad : SaveSerial::kSaveFailedLine;
         EXPECT_EQ(monitor.text, told) << c.name;
         SaveSerial::Instance().SaveUserData(GetStartingUserData());
         SaveSerial::Instance().SaveUserData(GetStartingUserData());
-        SaveSerial::UseFileSystem(nullptr);
         EXPECT_EQ(monitor.text, told) << c.name;
         EXPECT_LE(Count(monitor.text, SaveSerial::kSaveFailedLine), 1u) << c.name;
     }

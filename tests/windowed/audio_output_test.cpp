@@ -28,13 +28,16 @@ AudioClipRef Tone(float seconds, int rate = 22050) {
 struct SdlAudioTest : testing::Test {
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        auto opened = SdlAudioOutput::Open();
-        ASSERT_NE(opened, nullptr);
-        output = opened.get();
-        engine.SetAudioOutput(std::move(opened));
+        engine.UsePlatform({.openAudio = [this]() -> std::unique_ptr<AudioOutput> {
+            auto opened = SdlAudioOutput::Open();
+            output = opened.get();
+            return opened;
+        }});
+        engine.OpenAudio();
+        ASSERT_NE(output, nullptr);
     }
     void TearDown() override {
-        engine.SetAudioOutput(nullptr);
+        engine.CloseAudio();
         unsetenv("SDL_AUDIODRIVER");
     }
     AudioSource& Source(AudioClipRef clip) {

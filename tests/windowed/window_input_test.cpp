@@ -15,7 +15,8 @@ namespace {
 // A window of 270x480 points with twice as many pixels, showing the 1080x1920 design at half size.
 struct WindowInputTest : testing::Test {
     Engine engine;
-    WindowInput input{engine};
+    FrameDriver driver{engine, {}, {}};
+    WindowInput input{driver};
     std::vector<std::string> journal;
     Button* button = nullptr;
     int clicks = 0;
@@ -118,8 +119,6 @@ TEST_F(WindowInputTest, FingersAreTouchesOfTheirOwnWithSmallReusedIds) {
 }
 
 TEST_F(WindowInputTest, LeavingAndComingBackAreSentOnceEachWhateverTheirCause) {
-    std::vector<bool> told;
-    input.onBackground = [&](bool background) { told.push_back(background); };
     Window(SDL_WINDOWEVENT_FOCUS_LOST);
     Window(SDL_WINDOWEVENT_MINIMIZED);
     Window(SDL_WINDOWEVENT_FOCUS_GAINED);  // still minimised
@@ -132,7 +131,6 @@ TEST_F(WindowInputTest, LeavingAndComingBackAreSentOnceEachWhateverTheirCause) {
     Window(SDL_WINDOWEVENT_SHOWN);
     EXPECT_FALSE(input.InBackground());
     EXPECT_EQ(journal, (std::vector<std::string>{"game:pause", "game:resume", "game:pause", "game:resume"}));
-    EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
     EXPECT_FALSE(input.QuitRequested());
 }
 

@@ -30,7 +30,7 @@ class SdlAudioOutput : public AudioOutput {
 
     void Update(const std::vector<AudioSource*>& sources) override;
     void Forget(const AudioSource& source) override;
-    void SetBackground(bool background);
+    void SetBackground(bool background) override;
 
     // The mixer channel a source sounds on, or -1.
     int ChannelOf(const AudioSource& source) const;

@@ -2,18 +2,15 @@
 
 #include <SDL.h>
 
-#include <chrono>
+#include <cmath>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/frame_stats.h"
-#include "engine/idle_frame_rate.h"
+#include "engine/frame_driver.h"
 #include "engine/input_script.h"
 #include "engine/log.h"
-#include "engine/stall_credit.h"
 #include "imaging/png_writer.h"
 #include "platform/sdl/audio_output.h"
 #include "platform/sdl/sdl_draw_device.h"
@@ -29,38 +26,6 @@ namespace {
 constexpr int kCapWithoutVsync = 60;
 // With vsync the present already waits; this only bites where vsync is claimed but does not block.
 constexpr float kVsyncGuard = 1.5f;
-
-// Sleeps out the rest of each frame's share of a second.
-class FramePacer {
-  public:
-    explicit FramePacer(double framesPerSecond)
-        : interval_(
-              static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) / framesPerSecond)),
-          deadline_(SDL_GetPerformanceCounter()) {}
-
-    void Wait() {
-        deadline_ += interval_;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (now >= deadline_) {
-            if (now - deadline_ > interval_) {
-                deadline_ = now;  // far behind: start counting again instead of rushing to catch up
-            }
-            return;
-        }
-        const Uint64 milliseconds = (deadline_ - now) * 1000 / SDL_GetPerformanceFrequency();
-        if (milliseconds > 0) {
-            SDL_Delay(static_cast<Uint32>(milliseconds));
-        }
-    }
-    void Restart() { deadline_ = SDL_GetPerformanceCounter(); }
-    void SetFramesPerSecond(double framesPerSecond) {
-        interval_ = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) / framesPerSecond);
-    }
-
-  private:
-    Uint64 interval_;
-    Uint64 deadline_;
-};
 
 // What the player does with the window; anything else (a timer, the window's own events) lets it idle.
 bool IsTouch(const SDL_Event& event) {
@@ -84,23 +49,6 @@ double WallSeconds() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-class FrameClock {
-  public:
-    explicit FrameClock(float fixed) : fixed_(fixed), last_(SDL_GetPerformanceCounter()) {}
-    float Next() {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float measured = static_cast<float>(static_cast<double>(now - last_) /
-                                                  static_cast<double>(SDL_GetPerformanceFrequency()));
-        last_ = now;
-        return fixed_ > 0 ? fixed_ : measured;
-    }
-    void Restart() { last_ = SDL_GetPerformanceCounter(); }
-
-  private:
-    float fixed_;
-    Uint64 last_;
-};
-
 bool WriteScreenshot(const Window& window, const std::filesystem::path& path) {
     int width = 0;
     int height = 0;
@@ -113,18 +61,91 @@ bool WriteScreenshot(const Window& window, const std::filesystem::path& path) {
     return true;
 }
 
-// Read before the frame is presented, while the back buffer still holds it.
-void WriteScriptShot(const Window& window, const std::filesystem::path& screenshotPath,
-                     const std::string& name) {
-    if (screenshotPath.empty()) {
-        Log::Warning("The script's screenshot " + name + " is not written: there is no --screenshot path");
+// The window as the frame driver sees it: SDL's queue pumped in, the script's gestures pushed into that
+// queue as the SDL events a real mouse, finger or window would send, and frames drawn and presented.
+class WindowBackend final : public FrameBackend {
+  public:
+    WindowBackend(Engine& engine, Window& window, WindowInput& input, const WindowOptions& options,
+                  const std::filesystem::path& fontPath)
+        : engine_(engine),
+          designWidth_(engine.ScreenSize().x),
+          window_(window),
+          input_(input),
+          text_(window.GetRenderer(), fontPath),
+          renderer_(window.GetRenderer(), text_),
+          screenshotPath_(options.screenshotPath) {}
+
+    void PumpEvents(FrameDriver& driver) override {
+        RefreshGeometry();
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            input_.Handle(event);
+            if (IsTouch(event)) {
+                driver.Touched();
+            }
+        }
+        if (input_.QuitRequested()) {
+            driver.RequestQuit();
+        }
+    }
+
+    void Feel(FrameDriver& /*driver*/, const ScriptEvent& event) override {
+        RefreshGeometry();
+        window_.PushScripted(event, viewport_);
+    }
+
+    void Present(const PresentedFrame& frame) override {
+        renderer_.Draw(engine_.GetScene(), viewport_);
+        // Read before the frame is presented, while the back buffer still holds it.
+        for (const std::string& shot : frame.screenshots) {
+            if (screenshotPath_.empty()) {
+                Log::Warning("The script's screenshot " + shot +
+                             " is not written: there is no --screenshot path");
+            } else {
+                WriteScreenshot(window_, screenshotPath_.parent_path() / (shot + ".png"));
+            }
+        }
+        SDL_RenderPresent(window_.GetRenderer());
+    }
+
+    // The design area keeps its width and follows the window's shape.
+    void RefreshGeometry() {
+        viewport_ = window_.MakeViewport(designWidth_);
+        engine_.SetScreenSize(viewport_.design);
+        input_.SetGeometry(window_.PointSize(), viewport_);
+    }
+
+    // The last frame drawn again from the same state, as a presented back buffer cannot be read back.
+    bool WriteLastFrame() {
+        renderer_.Draw(engine_.GetScene(), viewport_);
+        return WriteScreenshot(window_, screenshotPath_);
+    }
+
+  private:
+    Engine& engine_;
+    const float designWidth_;
+    Window& window_;
+    WindowInput& input_;
+    TextCache text_;
+    Renderer renderer_;
+    std::filesystem::path screenshotPath_;
+    Viewport viewport_;
+};
+
+// Waits for SDL's events until the next frame is due, or until one comes while nothing is.
+void WaitForFrame(const FrameDriver& driver) {
+    if (driver.Sleeping()) {
+        SDL_WaitEvent(nullptr);
         return;
     }
-    WriteScreenshot(window, screenshotPath.parent_path() / (name + ".png"));
+    const double seconds = driver.SecondsToNextFrame();
+    if (seconds > 0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    }
 }
 
 int Run(Engine& engine, const WindowOptions& options, const std::function<void()>& buildScene,
-        std::optional<InputReplay>& replay) {
+        std::vector<ScriptAction> script) {
     SdlSession session;
     if (!session.HasVideo()) {
         return 1;
@@ -135,116 +156,36 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
     }
     // A display lost under the game still ends in its quit, which saves.
     const LastWordsOnLostDisplay lastWords([&engine] { engine.SendQuit(); });
-    TextCache text(window->GetRenderer(),
-                   session.HasText() ? (options.fontPath.empty() ? FindDefaultFont() : options.fontPath)
-                                     : std::filesystem::path());
-    Renderer renderer(window->GetRenderer(), text);
-    const float designWidth = engine.ScreenSize().x;
-    engine.SetScreenSize(window->MakeViewport(designWidth).design);
+    FrameDriver driver(
+        engine,
+        {.openAudio = []() -> std::unique_ptr<AudioOutput> { return SdlAudioOutput::Open(); },
+         .wallSeconds = WallSeconds},
+        {.fullFramesPerSecond = window->HasVsync() ? window->RefreshRate() * kVsyncGuard : kCapWithoutVsync,
+         .fixedDeltaTime = options.fixedDeltaTime,
+         .frames = options.frames,
+         .script = std::move(script)});
+    WindowInput input(driver);
+    WindowBackend backend(engine, *window, input, options,
+                          session.HasText()
+                              ? (options.fontPath.empty() ? FindDefaultFont() : options.fontPath)
+                              : std::filesystem::path());
     buildScene();
-
-    // Opened after the first frame is shown: a system without a sound device can take a tenth of a
-    // second to say so. A source already playing by then starts from its beginning.
-    SdlAudioOutput* audio = nullptr;
-    bool audioTried = false;
-
-    const double fullRate = window->HasVsync() ? window->RefreshRate() * kVsyncGuard : kCapWithoutVsync;
-    FramePacer pacer(fullRate);
-    IdleFrameRate idleRate(fullRate);
-    idleRate.Touched(WallSeconds());
-    FrameClock clock(options.fixedDeltaTime);
-    StallCredit stall;
-    WindowInput input(engine);
-    input.onBackground = [&](bool background) {
-        if (audio != nullptr) {
-            audio->SetBackground(background);
-        }
-        clock.Restart();
-        pacer.Restart();
-    };
     const AppEventFilter appEvents(engine, input);
-
-    float runTime = 0;               // what the script's times count, background included
-    std::vector<std::string> shots;  // the script's pictures of this frame
-    int loops = 0;
-    Viewport viewport;
-    FrameStats stats;
+    driver.Start();
     while (true) {
-        const auto frameStart = std::chrono::steady_clock::now();
-        viewport = window->MakeViewport(designWidth);
-        engine.SetScreenSize(viewport.design);
-        input.SetGeometry(window->PointSize(), viewport);
-        if (replay) {
-            for (const ScriptEvent& event : replay->Advance(runTime)) {
-                if (event.kind == ScriptEvent::Kind::Screenshot) {
-                    shots.push_back(event.name);
-                } else {
-                    window->PushScripted(event, viewport);
-                }
-            }
+        driver.Tick(backend);
+        if (driver.Finished()) {
+            break;  // before a wait, which in the background would be for an event that may never come
         }
-        const bool automated = options.frames > 0 || (replay && !replay->Finished());
-        SDL_Event event;
-        if (input.InBackground() && !automated && SDL_WaitEvent(&event) != 0) {
-            input.Handle(event);
-        }
-        bool touched = false;
-        while (SDL_PollEvent(&event) != 0) {
-            input.Handle(event);
-            touched = touched || IsTouch(event);
-        }
-        // A finger held still sends nothing but is still a touch. A script plays at the full rate.
-        const double now = WallSeconds();
-        if (touched || engine.GetInput().TouchCount() > 0 || (replay && !replay->Finished())) {
-            idleRate.Touched(now);
-        }
-        pacer.SetFramesPerSecond(idleRate.FramesPerSecond(now));
-        if (input.QuitRequested() || engine.HasQuit()) {
-            break;
-        }
-        // A fixed frame time is stepped as it is, for repeatable runs.
-        const StallCredit::Split frame =
-            options.fixedDeltaTime > 0 ? StallCredit::Split{clock.Next(), 0} : stall.Next(clock.Next());
-        const float deltaTime = frame.step;
-        if (!input.InBackground()) {
-            if (frame.skipped > 0) {
-                engine.SendTimeSkipped(frame.skipped);
-            }
-            const auto stepStart = std::chrono::steady_clock::now();
-            engine.Step(deltaTime);
-            const auto stepEnd = std::chrono::steady_clock::now();
-            renderer.Draw(engine.GetScene(), viewport);
-            for (const std::string& shot : std::exchange(shots, {})) {
-                WriteScriptShot(*window, options.screenshotPath, shot);
-            }
-            SDL_RenderPresent(window->GetRenderer());
-            stats.MarkFirstFrame();
-            stats.AddFrame(stepEnd - stepStart, std::chrono::steady_clock::now() - frameStart);
-            if (!std::exchange(audioTried, true)) {
-                if (auto opened = SdlAudioOutput::Open()) {
-                    audio = opened.get();
-                    engine.SetAudioOutput(std::move(opened));
-                }
-            }
-        }
-        runTime += deltaTime;
-        if (options.frames > 0 && ++loops >= options.frames) {
-            break;
-        }
-        pacer.Wait();
+        WaitForFrame(driver);
     }
 
     // A picture or figures asked for and not written fail the run, as a script waits for them.
-    bool written = true;
-    if (!options.screenshotPath.empty()) {
-        // Drawn again from the same state, as a presented back buffer cannot be read back.
-        renderer.Draw(engine.GetScene(), viewport);
-        written = WriteScreenshot(*window, options.screenshotPath);
-    }
+    bool written = options.screenshotPath.empty() || backend.WriteLastFrame();
     engine.SendQuit();
-    engine.SetAudioOutput(nullptr);  // closes the mixer while SDL still runs
+    engine.CloseAudio();  // closes the mixer while SDL still runs
     if (!options.frameStatsPath.empty()) {
-        written = stats.Write(options.frameStatsPath) && written;
+        written = driver.Stats().Write(options.frameStatsPath) && written;
     }
     return written ? 0 : 1;
 }
@@ -252,15 +193,15 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
 }  // namespace
 
 int RunWindowed(Engine& engine, const WindowOptions& options, const std::function<void()>& buildScene) {
-    std::optional<InputReplay> replay;
+    std::vector<ScriptAction> script;
     int code = 0;
     if (!options.inputScript.empty()) {
-        ParsedInputScript script = LoadInputScript(options.inputScript);
-        if (!script.error.empty()) {
-            Log::Error("Input script not used: " + script.error);
+        ParsedInputScript parsed = LoadInputScript(options.inputScript);
+        if (!parsed.error.empty()) {
+            Log::Error("Input script not used: " + parsed.error);
             code = 2;
         } else {
-            replay.emplace(std::move(script.actions));
+            script = std::move(parsed.actions);
         }
     }
     bool built = false;
@@ -270,7 +211,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options, const std::functio
         }
     };
     if (code == 0) {
-        code = Run(engine, options, buildOnce, replay);
+        code = Run(engine, options, buildOnce, std::move(script));
     }
     buildOnce();        // a run that ends before its window opens still quits its scene
     engine.SendQuit();  // once, whichever way the run ended; the engine ignores a second call

@@ -306,20 +306,7 @@ void WindowInput::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void WindowInput::RefreshBackground() {
-    const bool background = minimized_ || unfocused_ || appBackground_;
-    if (background == background_) {
-        return;
-    }
-    background_ = background;
-    if (background) {
-        pointers_.ReleaseAll();
-        engine_.SendBackground();
-    } else {
-        engine_.SendForeground();
-    }
-    if (onBackground) {
-        onBackground(background);
-    }
+    driver_.SetBackground(minimized_ || unfocused_ || appBackground_);
 }
 
 // [SECTION] App events on the spot

@@ -22,11 +22,11 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/frame_driver.h"
 #include "engine/input_script.h"
 #include "engine/pointer_feed.h"
 #include "platform/draw/viewport.h"
@@ -63,33 +63,30 @@ class Window {
     bool vsync_;
 };
 
-// Turns SDL events into the engine's input, pointer events and application events.
+// Turns SDL events into the frame driver's pointer events, background and quit.
 class WindowInput {
   public:
-    explicit WindowInput(Engine& engine) : engine_(engine), pointers_(engine) {}
+    explicit WindowInput(FrameDriver& driver) : driver_(driver), pointers_(driver.Pointers()) {}
 
     // Window size in points and where the design area lies in its pixels, for turning positions.
     void SetGeometry(Vec2 windowPoints, const Viewport& viewport);
     void Handle(const SDL_Event& event);
 
     bool QuitRequested() const { return quitRequested_; }
-    bool InBackground() const { return background_; }
-    // Told after the engine whenever the game goes to the background (true) or comes back.
-    std::function<void(bool)> onBackground;
+    bool InBackground() const { return driver_.InBackground(); }
 
   private:
     Vec2 PointToDesign(Vec2 point) const;
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void RefreshBackground();
 
-    Engine& engine_;
-    PointerFeed pointers_;
+    FrameDriver& driver_;
+    PointerFeed& pointers_;
     Vec2 windowPoints_{1, 1};
     Viewport viewport_;
     bool minimized_ = false;
     bool unfocused_ = false;
     bool appBackground_ = false;
-    bool background_ = false;
     bool quitRequested_ = false;
 };
 

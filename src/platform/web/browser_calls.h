@@ -31,6 +31,7 @@ void industry_storage_mount(const char* folder, void (*ready)(int persistent));
 void industry_storage_sync();
 int industry_storage_busy();
 
-// Tells the page a frame was drawn, the game time it stepped and how long its step and drawing took.
-void industry_frame_drawn(double stepSeconds, double workMilliseconds);
+// Tells the page a frame was drawn, the game time it stepped, the stalled time credited before it and how
+// long its step and drawing took.
+void industry_frame_drawn(double stepSeconds, double skippedSeconds, double workMilliseconds);
 }

@@ -385,7 +385,7 @@ mergeInto(LibraryManager.library, {
         Module['designSize'](width, height);
     },
 
-    industry_frame_drawn: function(stepSeconds, workMilliseconds) {
-        Module['frameDrawn'](stepSeconds, workMilliseconds);
+    industry_frame_drawn: function(stepSeconds, skippedSeconds, workMilliseconds) {
+        Module['frameDrawn'](stepSeconds, skippedSeconds, workMilliseconds);
     },
 });

@@ -3,14 +3,14 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <memory>
 
+#include "engine/frame_driver.h"
 #include "engine/log.h"
 #include "engine/pointer_feed.h"
-#include "engine/stall_credit.h"
 #include "platform/draw/scene_renderer.h"
 #include "platform/web/browser_calls.h"
+#include "platform/web/browser_file_system.h"
 #include "platform/web/web_audio_output.h"
 #include "platform/web/web_draw_device.h"
 
@@ -22,53 +22,63 @@ namespace {
 enum PointerKind { kDown = 0, kMove = 1, kUp = 2, kCancel = 3, kHover = 4 };
 static_assert(static_cast<int>(PointerFeed::Phase::Up) == kUp);
 
-class BrowserGame {
+// Animation frames come at the display's rate; the driver takes as many of them as it wants.
+constexpr double kAsManyAsTheBrowserGives = 1000;
+
+double PageSeconds() {
+    return emscripten_get_now() / 1000.0;
+}
+
+// The page as the frame driver sees it: its events arrive on their own, so the pump has nothing to
+// fetch; frames are drawn with WebGL and shown when the animation frame returns.
+class BrowserGame final : public FrameBackend {
   public:
     BrowserGame(Engine& engine, std::function<void()> buildScene)
-        : engine_(engine), buildScene_(std::move(buildScene)), pointers_(engine), renderer_(device_) {}
+        : engine_(engine),
+          buildScene_(std::move(buildScene)),
+          driver_(engine,
+                  {.openAudio = [] { return std::make_unique<WebAudioOutput>(); },
+                   .files = &files_,
+                   .wallSeconds = PageSeconds},
+                  {.fullFramesPerSecond = kAsManyAsTheBrowserGives}),
+          renderer_(device_) {}
 
     void Start() {
         FollowScreen();
         buildScene_();
-        engine_.SetAudioOutput(std::make_unique<WebAudioOutput>());
+        driver_.Start();
         running_ = true;
         emscripten_request_animation_frame_loop(&BrowserGame::OnAnimationFrame, this);
     }
 
     void Pointer(int kind, int pointer, bool mouse, Vec2 pixel) {
-        if (!running_ || background_ || contextLost_) {
+        if (!running_ || driver_.InBackground() || contextLost_) {
             return;
         }
+        driver_.Touched();
+        PointerFeed& pointers = driver_.Pointers();
         const Vec2 position = viewport_.ToDesign(pixel);
         if (kind == kCancel) {
-            pointers_.ReleaseAll();
+            pointers.ReleaseAll();
         } else if (kind == kHover) {
-            pointers_.Hover(position);
+            pointers.Hover(position);
         } else if (kind < kDown || kind > kUp) {
             return;
         } else if (!mouse) {
-            pointers_.Finger({0, pointer}, static_cast<PointerFeed::Phase>(kind), position);
+            pointers.Finger({0, pointer}, static_cast<PointerFeed::Phase>(kind), position);
         } else if (kind == kDown) {
-            pointers_.Press(PointerFeed::kMouseFinger, position);
+            pointers.Press(PointerFeed::kMouseFinger, position);
         } else if (kind == kMove) {
-            pointers_.Move(PointerFeed::kMouseFinger, position);
+            pointers.Move(PointerFeed::kMouseFinger, position);
         } else {
-            pointers_.Release(PointerFeed::kMouseFinger, position);
+            pointers.Release(PointerFeed::kMouseFinger, position);
         }
     }
 
     void Visibility(bool hidden) {
-        if (!running_ || hidden == background_) {
-            return;
+        if (running_) {
+            driver_.SetBackground(hidden);
         }
-        background_ = hidden;
-        if (hidden) {
-            pointers_.ReleaseAll();
-            engine_.SendBackground();
-        } else {
-            engine_.SendForeground();
-        }
-        lastFrame_ = 0;
     }
 
     // While the browser has taken the drawing context away the screen is black: the game plays on, but
@@ -76,7 +86,7 @@ class BrowserGame {
     // again from the scene.
     void DrawingLost() {
         contextLost_ = true;
-        pointers_.ReleaseAll();
+        driver_.Pointers().ReleaseAll();
     }
     void DrawingRestored() {
         if (industry_gl_restore() == 0) {
@@ -88,6 +98,17 @@ class BrowserGame {
         contextLost_ = false;
     }
 
+    // Plays an input script from now on; its times count from the start of the page's game.
+    bool PlayScript(const char* text) {
+        ParsedInputScript parsed = ParseInputScript(text);
+        if (!parsed.error.empty()) {
+            Log::Error("Input script not used: " + parsed.error);
+            return false;
+        }
+        driver_.Play(std::move(parsed.actions));
+        return true;
+    }
+
     void Close() {
         if (running_) {
             engine_.SendQuit();
@@ -95,34 +116,24 @@ class BrowserGame {
         }
     }
 
-  private:
-    static EM_BOOL OnAnimationFrame(double now, void* self) {
-        return static_cast<BrowserGame*>(self)->Frame(now) ? EM_TRUE : EM_FALSE;
-    }
+    void PumpEvents(FrameDriver& /*driver*/) override { FollowScreen(); }
 
-    bool Frame(double now) {
-        if (!running_ || engine_.HasQuit()) {
-            return false;
-        }
-        if (background_ || industry_storage_busy() != 0) {
-            return true;  // the last frame stays on screen until the save is in IndexedDB
-        }
-        // Clamped as the desktop steps a frame; the time a stall loses is not credited here.
-        const float deltaTime = lastFrame_ > 0 ? std::clamp(static_cast<float>((now - lastFrame_) / 1000.0),
-                                                            0.0f, StallCredit::kMaxStep)
-                                               : 0;
-        lastFrame_ = now;
-        FollowScreen();
-        const double workStart = emscripten_get_now();
-        engine_.Step(deltaTime);
+    void Present(const PresentedFrame& frame) override {
         if (contextLost_) {
-            return true;
+            return;
         }
         renderer_.Draw(engine_.GetScene(), viewport_);
-        industry_frame_drawn(deltaTime, emscripten_get_now() - workStart);
-        return true;
+        for (const std::string& shot : frame.screenshots) {
+            Log::Warning("The script's screenshot " + shot +
+                         " is not taken: a page's pictures are the browser's");
+        }
+        const double work =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame.workStart)
+                .count();
+        industry_frame_drawn(frame.deltaTime, frame.skipped, work);
     }
 
+  private:
     // The design area follows the canvas's shape, and the bars keep out of the page's safe area.
     void FollowScreen() {
         int size[4] = {0, 0, 0, 0};  // width, height, safe top, safe bottom in canvas pixels
@@ -140,17 +151,30 @@ class BrowserGame {
         }
     }
 
+    static EM_BOOL OnAnimationFrame(double /*now*/, void* self) {
+        return static_cast<BrowserGame*>(self)->Frame() ? EM_TRUE : EM_FALSE;
+    }
+
+    bool Frame() {
+        if (!running_ || driver_.Finished()) {
+            return false;
+        }
+        if (industry_storage_busy() == 0) {  // the last frame stays on screen until the save is in IndexedDB
+            driver_.Tick(*this);
+        }
+        return true;
+    }
+
     Engine& engine_;
     const float designWidth_ = engine_.ScreenSize().x;
     std::function<void()> buildScene_;
-    PointerFeed pointers_;
+    BrowserFileSystem files_;
+    FrameDriver driver_;
     WebDrawDevice device_;
     SceneRenderer renderer_;  // after the device: its textures go back to it
     Viewport viewport_;
     Vec2 reportedDesign_;
-    double lastFrame_ = 0;
     bool running_ = false;
-    bool background_ = false;
     bool contextLost_ = false;
 };
 
@@ -204,5 +228,11 @@ EMSCRIPTEN_KEEPALIVE void industry_page_closed() {
     if (auto& game = engine::web::Game()) {
         game->Close();
     }
+}
+
+// The same input scripts as the desktop's --input; 1 when it plays, 0 when it was refused (logged).
+EMSCRIPTEN_KEEPALIVE int industry_play_script(const char* text) {
+    auto& game = engine::web::Game();
+    return game && game->PlayScript(text) ? 1 : 0;
 }
 }

@@ -7,8 +7,8 @@ const canvas = document.getElementById('canvas');
 const notice = document.getElementById('notice');
 
 // What the browser test and the figures read.
-window.industry = {firstFrameAt: null, gameTime: 0, frameWork: [], storageRefused: null, contextLost: false,
-                   design: null, keepAsked: false};
+window.industry = {firstFrameAt: null, gameTime: 0, skippedTime: 0, frameWork: [], storageRefused: null,
+                   contextLost: false, design: null, keepAsked: false};
 
 function showNotice(text) {
     notice.textContent = text;
@@ -27,11 +27,12 @@ var Module = {
         window.industry.storageRefused = reason;
         showNotice('This browser keeps no storage for the game here: progress is lost when the page closes.');
     },
-    frameDrawn: function(stepSeconds, workMilliseconds) {
+    frameDrawn: function(stepSeconds, skippedSeconds, workMilliseconds) {
         if (window.industry.firstFrameAt === null) {
             window.industry.firstFrameAt = performance.now();
         }
         window.industry.gameTime += stepSeconds;
+        window.industry.skippedTime += skippedSeconds;
         window.industry.frameWork.push(workMilliseconds);
         if (window.industry.frameWork.length > 10000) {
             window.industry.frameWork.splice(0, 5000);
