@@ -1,0 +1,110 @@
+// The scene renderer headless, through the null device: what is drawn, in which order, clipped where.
+#include "platform/draw/scene_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/rect_transform.h"
+#include "platform/draw/null_draw_device.h"
+
+namespace engine {
+namespace {
+
+// The design area at a third of its size: 360×640 pixels.
+struct SceneRendererTest : testing::Test {
+    Engine engine;
+    NullDrawDevice device;
+    SceneRenderer renderer{device};
+    const Viewport viewport = Viewport::Fit(engine.ScreenSize(), {360, 640});
+
+    SceneObject& Root(const std::string& name) {
+        SceneObject& root = engine.GetScene().CreateObject(name);
+        auto& rect = root.AddComponent<RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        rect.sizeDelta = {0, 0};
+        return root;
+    }
+    // A coloured box of this size at the centre of its parent; its red names it.
+    SceneObject& Box(SceneObject& parent, Vec2 size, int red) {
+        SceneObject& box = engine.GetScene().CreateObject("box", &parent);
+        box.AddComponent<RectTransform>().sizeDelta = size;
+        box.AddComponent<Image>().color = {static_cast<float>(red) / 255, 0, 0, 1};
+        return box;
+    }
+    std::vector<int> DrawnReds() {
+        renderer.Draw(engine.GetScene(), viewport);
+        std::vector<int> reds;
+        for (const auto& drawn : device.Drawn()) {
+            reds.push_back(drawn.color.r);
+        }
+        return reds;
+    }
+};
+
+TEST_F(SceneRendererTest, ParentsComeBeforeChildrenAndCanvasesInTheirSortingOrder) {
+    SceneObject& back = Root("back");
+    SceneObject& front = Root("front");
+    Box(Box(back, {500, 500}, 10), {100, 100}, 11);
+    Box(back, {300, 300}, 12);
+    Box(front, {200, 200}, 20);
+    EXPECT_EQ(DrawnReds(), (std::vector<int>{10, 11, 12, 20}));
+    front.AddComponent<Canvas>().sortingOrder = -1;
+    EXPECT_EQ(DrawnReds(), (std::vector<int>{20, 10, 11, 12}));
+}
+
+TEST_F(SceneRendererTest, HiddenObjectsAndDisabledImagesAreNotDrawn) {
+    SceneObject& root = Root("root");
+    SceneObject& hidden = Box(root, {500, 500}, 10);
+    Box(hidden, {100, 100}, 11);
+    Box(root, {300, 300}, 12).GetComponent<Image>()->SetEnabled(false);
+    Box(root, {200, 200}, 13);
+    hidden.SetActive(false);
+    EXPECT_EQ(DrawnReds(), (std::vector<int>{13}));
+    hidden.SetActive(true);
+    EXPECT_EQ(DrawnReds(), (std::vector<int>{10, 11, 13}));
+}
+
+TEST_F(SceneRendererTest, AMaskClipsWhatLiesBelowItToItsRectangleInPixels) {
+    SceneObject& root = Root("root");
+    SceneObject& mask = Box(root, {540, 960}, 10);
+    mask.AddComponent<RectMask>();
+    Box(mask, {2000, 2000}, 11);
+    Box(root, {100, 100}, 12);
+    renderer.Draw(engine.GetScene(), viewport);
+    ASSERT_EQ(device.Drawn().size(), 3U);
+    const PixelRect screen{0, 0, 360, 640};
+    const PixelRect masked{90, 160, 180, 320};  // the middle half of the screen each way
+    EXPECT_EQ(device.Drawn()[0].clip, screen) << "the mask's own image";
+    EXPECT_EQ(device.Drawn()[1].clip, masked);
+    EXPECT_EQ(device.Drawn()[2].clip, screen) << "a sibling after the mask";
+    // The box is drawn where it is, in pixels: a third of the design's units about the centre.
+    const auto& corners = device.Drawn()[2].vertices;
+    const auto [minX, maxX] = std::minmax_element(
+        corners.begin(), corners.end(), [](auto& a, auto& b) { return a.position.x < b.position.x; });
+    EXPECT_NEAR(minX->position.x, 180 - 100.0f / 6, 0.01f);
+    EXPECT_NEAR(maxX->position.x, 180 + 100.0f / 6, 0.01f);
+}
+
+TEST_F(SceneRendererTest, ALabelAsksTheDeviceForItsTextAndDrawsIt) {
+    SceneObject& root = Root("root");
+    SceneObject& label = engine.GetScene().CreateObject("label", &root);
+    label.AddComponent<RectTransform>().sizeDelta = {600, 100};
+    label.AddComponent<TextLabel>().text = "Copper";
+    renderer.Draw(engine.GetScene(), viewport);
+    EXPECT_EQ(device.Texts(), (std::vector<std::string>{"Copper"}));
+    ASSERT_EQ(device.Drawn().size(), 1U);
+    EXPECT_NE(device.Drawn()[0].texture, 0U);
+    label.SetActive(false);
+    renderer.Draw(engine.GetScene(), viewport);
+    EXPECT_TRUE(device.Texts().empty());
+}
+
+}  // namespace
+}  // namespace engine
