@@ -72,19 +72,24 @@ TEST(SecondCopy, RefusesToStartWhileTheFirstHoldsTheFolderAndStartsOnceItWasKill
     EXPECT_EQ(RunProgram(INDUSTRY, headless).exitCode, 1);
 }
 
+// Waits until the running game has written its new game's save, which it does as its scene is built,
+// well after it took the folder; false if it ended or took a minute first.
+bool HasWrittenItsSave(testing_support::RunningProgram& game, const std::filesystem::path& folder) {
+    const auto save = folder / "UserData.dat";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(save) && game.Running() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::filesystem::exists(save);
+}
+
 // The game itself, not a stand-in, keeps the folder for as long as it runs. `args` come before
 // --data-dir and run far longer than the test waits.
 void ExpectTheRunningGameHoldsItsFolder(std::vector<std::string> args) {
     testing_support::ScratchFolder folder;
     args.insert(args.end(), {"--data-dir", folder.Path().string()});
     testing_support::RunningProgram game(INDUSTRY, args);
-    // A new game's save is written as its scene is built, well after the folder was taken.
-    const auto save = folder.Path() / "UserData.dat";
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists(save) && game.Running() && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(std::filesystem::exists(save)) << "the game did not start";
+    ASSERT_TRUE(HasWrittenItsSave(game, folder.Path())) << "the game did not start";
     ASSERT_TRUE(game.Running());
 
     const engine::DataFolderLock::Attempt taken = engine::DataFolderLock::Take(folder.Path());
@@ -123,12 +128,7 @@ TEST(SecondCopy, NothingPutInOrTakenFromTheFolderLetsASecondCopyIn) {
         plant(folder.Path() / "UserData.lock");
         testing_support::RunningProgram game(
             INDUSTRY, {"--headless", "--frames", "2000000000", "--data-dir", folder.Path().string()});
-        const auto save = folder.Path() / "UserData.dat";
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!std::filesystem::exists(save) && game.Running() &&
-               std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        ASSERT_TRUE(HasWrittenItsSave(game, folder.Path())) << name;
         ASSERT_TRUE(game.Running()) << name;
         std::vector<std::filesystem::path> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
