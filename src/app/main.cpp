@@ -104,8 +104,10 @@ int main(int argc, char** argv) {
     const engine::sdl::SdlSession sdl;
     std::future<void> prepared = game::PrepareGameScene(*content);
     return engine::sdl::RunWindowed(engine, *parsed.options, [&] {
-        prepared.wait();
-        game::BuildGameScene(engine, *content);
+        game::BuildSplashFirst(engine, [&] {
+            prepared.wait();
+            game::BuildSceneBehindSplash(engine, *content);
+        });
     });
 #else
     return 0;

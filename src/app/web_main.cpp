@@ -9,17 +9,20 @@
 #include "screens/scene_preparation.h"
 
 int main() {
-    static const game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());
-    if (!load.IsUsable()) {
-        std::fprintf(stderr, "The game's content is faulty; it will not start:\n%s\n",
-                     game::DescribeFindings(load.findings).c_str());
-        return 1;
-    }
     static engine::Engine engine(
         {.dataFolder = engine::web::kDataFolder, .randomSeed = std::random_device{}()});
+    // The splash needs no content: it is loaded after the first frame, with the rest it is for.
     engine::web::RunInBrowser(engine, [] {
-        game::PrepareGameScene(load.content).wait();
-        game::BuildGameScene(engine, load.content);
+        game::BuildSplashFirst(engine, [] {
+            static const game::GameContentLoad load = game::LoadGameContent(game::ShippedAssetDir());
+            if (!load.IsUsable()) {
+                std::fprintf(stderr, "The game's content is faulty; it will not start:\n%s\n",
+                             game::DescribeFindings(load.findings).c_str());
+                return;
+            }
+            game::PrepareGameScene(load.content).wait();
+            game::BuildSceneBehindSplash(engine, load.content);
+        });
     });
     return 0;
 }

@@ -134,6 +134,11 @@ WatchedButtons Watched(const GameScene& game) {
 }  // namespace
 
 GameScene BuildGameScene(engine::Engine& engine, const GameContent& content) {
+    BuildSplash(engine.GetScene());
+    return BuildSceneBehindSplash(engine, content);
+}
+
+GameScene BuildSceneBehindSplash(engine::Engine& engine, const GameContent& content) {
     using node_kit::Place;
     engine::Scene& scene = engine.GetScene();
     GameScene game;
@@ -184,7 +189,6 @@ GameScene BuildGameScene(engine::Engine& engine, const GameContent& content) {
     for (const LeadingPurchase& purchase : kLeadingPurchases) {
         game.tutorial.training->purchaseNodes.push_back(Find(game.map.nodes, purchase.type));
     }
-    BuildSplash(scene);
 
     game.storage = &BuildStorage(scene, content.catalogue,
                                  {scroll.panels[kOresPanel], scroll.panels[kAlloysPanel],

@@ -50,7 +50,10 @@ struct GameScene {
 
 // Builds the scene from the content: every configured object is built hidden, given its fields and then
 // shown, and the store comes last, so that it restores the saved game into a finished scene before any
-// behaviour's first frame. The same scene serves the windowed game and the headless one.
+// behaviour's first frame. The same scene serves the windowed game and the headless one. The splash,
+// over everything, is built first.
 GameScene BuildGameScene(engine::Engine& engine, const GameContent& content);
+// The same without the splash, for a scene whose splash is already on screen.
+GameScene BuildSceneBehindSplash(engine::Engine& engine, const GameContent& content);
 
 }  // namespace game

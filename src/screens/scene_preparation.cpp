@@ -4,6 +4,7 @@
 #include "screens/art/control_art.h"
 #include "screens/art/entity_art.h"
 #include "screens/sound_bank.h"
+#include "screens/splash.h"
 
 namespace game {
 
@@ -16,6 +17,12 @@ std::future<void> PrepareGameScene(const GameContent& content) {
         }
         sounds.wait();
     });
+}
+
+void BuildSplashFirst(engine::Engine& engine, std::function<void()> buildTheRest) {
+    BuildSplash(engine.GetScene());
+    // What the first frame's start runs posts for the next frame's.
+    engine.Post([&engine, buildTheRest = std::move(buildTheRest)] { engine.Post(buildTheRest); });
 }
 
 }  // namespace game

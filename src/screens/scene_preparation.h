@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <future>
 
 #include "content/game_content.h"
+#include "engine/engine.h"
 
 namespace game {
 
@@ -11,5 +13,10 @@ namespace game {
 // window). Wait for the result before building the scene: the pictures are not made to be shared
 // across threads while they are being made.
 std::future<void> PrepareGameScene(const GameContent& content);
+
+// Builds the splash now and has buildTheRest build the game behind it at the start of the second frame,
+// so that the first frame is only the splash, shown as soon as it is drawn: what the rest needs (the
+// content, the pictures and sounds), the rest of the scene and a new game's first save come after it.
+void BuildSplashFirst(engine::Engine& engine, std::function<void()> buildTheRest);
 
 }  // namespace game

@@ -18,7 +18,7 @@ constexpr int kSplashOrder = 100;
 
 void BuildSplash(engine::Scene& scene) {
     using node_kit::Place;
-    const auto& art = art::Controls();
+    const art::SplashArt& art = art::SplashPictures();
     engine::SceneObject& splash = node_kit::HiddenNode(scene, nullptr, "Splash", Place::Fill());
     splash.AddComponent<engine::Canvas>().sortingOrder = kSplashOrder;
     engine::Image& backdrop = node_kit::Picture(splash, art.background, engine::Color::White());
@@ -31,7 +31,7 @@ void BuildSplash(engine::Scene& scene) {
     follower.image = &backdrop;
     follower.group = &content.AddComponent<engine::CanvasGroup>();
     engine::SceneObject& emblem =
-        node_kit::ImageNode(scene, content, "Emblem", Place::At({0, 140}, {520, 520}), art.splash);
+        node_kit::ImageNode(scene, content, "Emblem", Place::At({0, 140}, {520, 520}), art.emblem);
     Float(emblem, 6, 12);
     node_kit::Label(scene, content, "Title", Place::At({0, -230}, {1000, 120}), "Idle Industry",
                     {96, theme::kAccent, engine::TextLabel::Align::Center, true});

@@ -181,8 +181,9 @@ const browser = await launch(path.join(workDir, 'profile'));
 try {
     // A new player's first stages, by touch, on the times the tutorial gives them.
     let page = await openPhonePage(browser, url, noteError);
-    const opened = await inspectedSave(page);
-    check(opened !== null && opened.learnStage0Finished === false, 'a new game is saved in IndexedDB at the start');
+    // The first frame is the splash alone; the game behind it, and its first save, come after it.
+    await waitForSave(page, 'a new game is saved in IndexedDB at the start',
+                      (save) => save.learnStage0Finished === false);
     check(await page.evaluate(() => { const c = document.getElementById('canvas'); return c.width === 1170 && c.height === 2532; }),
           'the canvas has one pixel per device pixel, sharp on a dense screen');
     check(await page.evaluate(() => document.querySelector('meta[name=viewport]').content.includes('user-scalable=no') &&

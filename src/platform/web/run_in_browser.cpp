@@ -51,6 +51,9 @@ class BrowserGame final : public FrameBackend {
         emscripten_request_animation_frame_loop(&BrowserGame::OnAnimationFrame, this);
     }
 
+    // The first frame needs no saved game; the frames after it wait for the storage that holds it.
+    void StorageReady() { storageReady_ = true; }
+
     void Pointer(int kind, int pointer, bool mouse, Vec2 pixel) {
         if (!running_ || driver_.InBackground() || contextLost_) {
             return;
@@ -119,6 +122,7 @@ class BrowserGame final : public FrameBackend {
     void PumpEvents(FrameDriver& /*driver*/) override { FollowScreen(); }
 
     void Present(const PresentedFrame& frame) override {
+        presented_ = true;
         if (contextLost_) {
             return;
         }
@@ -159,7 +163,9 @@ class BrowserGame final : public FrameBackend {
         if (!running_ || driver_.Finished()) {
             return false;
         }
-        if (industry_storage_busy() == 0) {  // the last frame stays on screen until the save is in IndexedDB
+        // The last frame stays on screen until the save is in IndexedDB, and the first (the splash) until
+        // the saved game is read from there.
+        if (industry_storage_busy() == 0 && (storageReady_ || !presented_)) {
             driver_.Tick(*this);
         }
         return true;
@@ -176,6 +182,8 @@ class BrowserGame final : public FrameBackend {
     Vec2 reportedDesign_;
     bool running_ = false;
     bool contextLost_ = false;
+    bool storageReady_ = false;
+    bool presented_ = false;
 };
 
 std::unique_ptr<BrowserGame>& Game() {
@@ -187,7 +195,7 @@ void OnStorageReady(int persistent) {
     if (persistent == 0) {
         Log::Warning("The browser keeps no storage for the game; progress lasts only while the page is open");
     }
-    Game()->Start();
+    Game()->StorageReady();
 }
 
 }  // namespace
@@ -198,7 +206,9 @@ void RunInBrowser(Engine& engine, const std::function<void()>& buildScene) {
         return;
     }
     Game() = std::make_unique<BrowserGame>(engine, buildScene);
+    // The storage mounts while the first frame is made.
     industry_storage_mount(kDataFolder, &OnStorageReady);
+    Game()->Start();
 }
 
 }  // namespace engine::web

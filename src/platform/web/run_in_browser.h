@@ -9,9 +9,10 @@ namespace engine::web {
 // The private data folder, on IndexedDB.
 inline constexpr char kDataFolder[] = "/data";
 
-// Opens WebGL on the page's canvas, mounts the data folder on IndexedDB and reads it back, builds the
-// scene through buildScene, then hands the animation frames to the frame driver. Returns at once; the
-// page keeps the game running.
+// Opens WebGL on the page's canvas, builds the scene through buildScene, then hands the animation
+// frames to the frame driver. The data folder is mounted on IndexedDB and read back meanwhile: the
+// first frame is shown without it, the next wait for it. Returns at once; the page keeps the game
+// running.
 //  [x] frames on the browser's animation frames, as many as the frame driver wants: all of them while
 //      touched, fewer when idle; none while the page is hidden or a save is being written to IndexedDB
 //  [x] a stalled page steps a short frame and credits the rest as time skipped, as the window does

@@ -337,6 +337,11 @@ engine::PictureRef Background() {
 
 }  // namespace
 
+const SplashArt& SplashPictures() {
+    static const SplashArt art{Splash(), Background()};
+    return art;
+}
+
 const ControlArt& Controls() {
     static const ControlArt art{Panel(),
                                 Pill(),
@@ -357,7 +362,7 @@ const ControlArt& Controls() {
                                 Lock(),
                                 Pickaxe(),
                                 Scales(),
-                                Splash(),
+                                SplashPictures().emblem,
                                 Ingot(),
                                 NutIcon(),
                                 CrateIcon(),
@@ -369,7 +374,7 @@ const ControlArt& Controls() {
                                 Face("upgrade_blocked", {0.34f, 0.36f, 0.41f, 1}),
                                 NodeGlow(),
                                 NodeDone(),
-                                Background(),
+                                SplashPictures().background,
                                 Badge("note_badge", NoteShape),
                                 Badge("speaker_badge", [](Painter& p, engine::Color color) {
                                     SpeakerBody(p, color);

@@ -45,4 +45,11 @@ struct ControlArt {
 
 const ControlArt& Controls();
 
+// The splash's pictures, which the first frame shows, made without the rest of the controls'.
+struct SplashArt {
+    engine::PictureRef emblem;
+    engine::PictureRef background;
+};
+const SplashArt& SplashPictures();
+
 }  // namespace game::art
