@@ -160,6 +160,9 @@ void Training::ShowNextPurchase(engine::Button* buttonPressed) {
     const Storage& storage = Storage::Instance();
     for (std::size_t k = 0; k < kLeadingPurchases.size(); ++k) {
         const BaseEntity* next = storage.GetEntity(kLeadingPurchases[k].type);
+        if (next == nullptr) {
+            return;  // a store without it has nothing to lead to
+        }
         if (IsOpen(next)) {
             continue;
         }
