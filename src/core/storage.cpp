@@ -11,6 +11,14 @@ void Storage::VisitReferences(engine::ReferenceVisitor& visitor) {
     visitor(alloyFactory);
     visitor(simpleProductFacory);
     visitor(smartProductFacory);
+    for (auto* list : {&inventions, &ores, &alloys, &simpleProducts, &smartProducts}) {
+        visitor(*list);
+    }
+    if (allPrefabs.has_value()) {
+        for (auto& entry : *allPrefabs) {
+            visitor(entry.second);
+        }
+    }
 }
 
 void Storage::OnCreate() {

@@ -7,16 +7,16 @@ namespace game {
 
 int ContentFitter::ShownChildCount() {
     const engine::SceneObject& object = GetSceneObject();
-    if (countedFor_ == &object && countedVersion_ == object.GetChildrenVersion()) {
-        return shownCount_;
+    if (count_.object == &object && count_.version == object.GetChildrenVersion()) {
+        return count_.shown;
     }
-    shownCount_ = 0;
+    count_.shown = 0;
     for (std::size_t i = 0; i < object.GetChildCount(); ++i) {
-        shownCount_ += object.GetChild(i).IsActiveSelf() ? 1 : 0;
+        count_.shown += object.GetChild(i).IsActiveSelf() ? 1 : 0;
     }
-    countedFor_ = &object;
-    countedVersion_ = object.GetChildrenVersion();
-    return shownCount_;
+    count_.object = &object;
+    count_.version = object.GetChildrenVersion();
+    return count_.shown;
 }
 
 void ContentFitter::Fit() {

@@ -21,11 +21,18 @@ class ContentFitter : public engine::Behaviour {
   private:
     int ShownChildCount();
 
-    // The last count, kept while its object's children stay as they were. Keyed on the object, so that
-    // a copy counts its own children.
-    const engine::SceneObject* countedFor_ = nullptr;
-    std::uint64_t countedVersion_ = 0;
-    int shownCount_ = 0;
+    // The last count, kept while its object's children stay as they were. A copy starts without one and
+    // counts its own children.
+    struct Count {
+        const engine::SceneObject* object = nullptr;
+        std::uint64_t version = 0;
+        int shown = 0;
+
+        Count() = default;
+        Count(const Count&) {}
+        Count& operator=(const Count&) { return *this; }
+    };
+    Count count_;
 };
 
 }  // namespace game
