@@ -1,6 +1,6 @@
-// Takes docs/screenshots/web/: each main panel of the browser build on a phone's screen, played by touch
-// from the same input scripts as the desktop screenshots (scripts/screenshots/), from a new game or from
-// the save screenshot_save prepares. Run by web.sh --screenshots.
+// Takes docs/screenshots/web/: each main panel of the browser build on a phone's screen, played from the
+// same input scripts as the desktop screenshots (scripts/screenshots/), replayed by the game itself, from
+// a new game or from the save screenshot_save prepares. Run by web.sh --screenshots.
 //
 //   node scripts/web_screenshots.mjs --save-maker build/tests/e2e/screenshot_save
 
@@ -11,7 +11,7 @@ import path from 'node:path';
 import process from 'node:process';
 import {fileURLToPath} from 'node:url';
 
-import {launch, openPhonePage, PHONE, SAVE_KEY, SCREENS, serve, swipe, tap, waitForGameTime,
+import {launch, openPhonePage, PHONE, playScript, SAVE_KEY, SCREENS, serve, waitForGameTime,
         writeStoredFile} from '../tests/web/phone_browser.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -32,13 +32,6 @@ for (const device of SCREENS) {
     }
 }
 
-// The input scripts' taps and drags, mouse or finger alike, as touches.
-function gestures(name) {
-    const lines = fs.readFileSync(path.join(root, 'scripts/screenshots', `${name}.txt`), 'utf8').split('\n');
-    return lines.map((line) => line.replace(/#.*/, '').trim().split(/\s+/)).filter((words) => words.length > 1)
-        .map(([time, kind, ...numbers]) => ({time: Number(time), kind, numbers: numbers.map(Number)}));
-}
-
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'industry-web-shots-'));
 execFileSync(saveMaker, [path.join(work, 'prepared')], {stdio: 'ignore'});
 const prepared = fs.readFileSync(path.join(work, 'prepared', 'UserData.dat'));
@@ -55,15 +48,8 @@ try {
             await site.close();
         }
         const page = await openPhonePage(context, url, (text) => console.error(`${file}: ${text}`), device);
-        for (const gesture of gestures(name)) {
-            await waitForGameTime(page, gesture.time);
-            const [x, y, toX, toY, duration] = gesture.numbers;
-            if (gesture.kind === 'tap' || gesture.kind === 'touch') {
-                await tap(page, x, y);
-            } else if (gesture.kind === 'drag' || gesture.kind === 'swipe') {
-                await swipe(page, {x, y}, {x: toX, y: toY}, duration);
-            }
-        }
+        // Replayed by the game itself, through the same parser and replay as the desktop's --input.
+        await playScript(page, fs.readFileSync(path.join(root, 'scripts/screenshots', `${name}.txt`), 'utf8'));
         await waitForGameTime(page, seconds);
         await page.screenshot({path: path.join(out, `${file}.png`)});
         console.log(`== ${file}`);

@@ -69,6 +69,16 @@ export const SCREENS = [
     {width: 844, height: 390, deviceScaleFactor: 3},
 ].map((viewport) => ({...PHONE, viewport: {...PHONE.viewport, ...viewport}}));
 
+// Plays an input script (the desktop's --input format) through the game's own replay, its times
+// counted from the page's start; throws when the game refuses it.
+export async function playScript(page, text) {
+    const played = await page.evaluate((text) => Module.ccall('industry_play_script', 'number', ['string'], [text]),
+                                       text);
+    if (played !== 1) {
+        throw new Error('the game refused the input script');
+    }
+}
+
 // A new phone page at url, once the game has drawn its first frame; onError hears console errors.
 export async function openPhonePage(target, url, onError = () => {}, device = PHONE) {
     const page = await target.newPage();
