@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/files/file_exchange.h"
 #include "engine/files/file_system.h"
 #include "engine/log.h"
 #include "engine/widgets/pointer_router.h"
@@ -42,6 +43,16 @@ void Engine::UsePlatform(PlatformServices services) {
 FileSystem& Engine::Files() {
     static PosixFileSystem disk;
     return platform_.files != nullptr ? *platform_.files : disk;
+}
+
+FileExchange& Engine::Exchange() {
+    if (platform_.exchange != nullptr) {
+        return *platform_.exchange;
+    }
+    if (besideFolder_ == nullptr) {
+        besideFolder_ = std::make_unique<FileBesideFolder>(Files(), settings_.dataFolder.string());
+    }
+    return *besideFolder_;
 }
 
 void Engine::OpenAudio() {

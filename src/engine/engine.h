@@ -66,6 +66,8 @@ class Engine {
     const PlatformServices& Platform() const { return platform_; }
     // What the save reads and writes: the platform's, or the disk.
     FileSystem& Files();
+    // Files for the player to keep and bring back: the platform's, or one beside the data folder.
+    FileExchange& Exchange();
     // Opens the platform's sound output, if it has one; silent until then and after CloseAudio.
     void OpenAudio();
     void CloseAudio();
@@ -100,6 +102,7 @@ class Engine {
     std::unique_ptr<PointerRouter> router_;
     Random random_;
     PlatformServices platform_;
+    std::unique_ptr<FileExchange> besideFolder_;
     std::unique_ptr<AudioOutput> audioOutput_;
     std::vector<AudioSource*> audioSources_;
     std::vector<std::function<void()>> posted_;

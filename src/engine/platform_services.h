@@ -7,7 +7,8 @@
 
 namespace engine {
 
-class FileSystem;  // engine/files/file_system.h
+class FileSystem;    // engine/files/file_system.h
+class FileExchange;  // engine/files/file_exchange.h
 
 // What a backend lends the engine, handed over in one piece (Engine::UsePlatform) before the scene is
 // built. Whatever is left out is the headless default, so tests give only what they fake.
@@ -17,6 +18,8 @@ struct PlatformServices {
     std::function<std::unique_ptr<AudioOutput>()> openAudio = {};
     // Where the save reads and writes; null: the disk.
     FileSystem* files = nullptr;
+    // How the player keeps a copy of the save and brings one back; null: a file beside the data folder.
+    FileExchange* exchange = nullptr;
     // Seconds on a clock that never goes back, which frames are measured by; none: the steady clock.
     std::function<double()> wallSeconds = {};
 };

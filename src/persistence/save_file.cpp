@@ -132,6 +132,10 @@ SaveFile::Reading SaveFile::ReadRecord(const std::string& path) {
     if (const auto read = files_.Read(path, kMaxSaveFileBytes, bytes); !read.ok()) {
         return {Reading::Kind::Unusable, {}, read.error};
     }
+    return DecodeRecord(bytes, path);
+}
+
+SaveFile::Reading SaveFile::DecodeRecord(std::span<const std::uint8_t> bytes, const std::string& from) {
     DecodedUserData decoded = DecodeUserData(bytes);
     if (decoded.status != DecodeStatus::Damaged) {
         Log::Info("Game data loaded!");
@@ -147,9 +151,25 @@ SaveFile::Reading SaveFile::ReadRecord(const std::string& path) {
             return {Reading::Kind::Unusable, {}, decoded.error.Describe()};
     }
     for (const std::string& warning : decoded.warnings) {
-        Log::Warning("Game data in " + path + ": " + warning);
+        Log::Warning("Game data in " + from + ": " + warning);
     }
     return {Reading::Kind::Record, std::move(decoded.data), {}};
+}
+
+engine::IoStatus SaveFile::ReadSave(std::vector<std::uint8_t>& bytes) {
+    return files_.Read(path_, kMaxSaveFileBytes, bytes);
+}
+
+SaveFile::Imported SaveFile::Import(std::span<const std::uint8_t> bytes) {
+    using Outcome = Imported::Outcome;
+    if (bytes.size() > kMaxSaveFileBytes) {
+        return {Outcome::NotASave, "it is far larger than a save"};
+    }
+    Reading imported = DecodeRecord(bytes, "the imported file");
+    if (imported.kind != Reading::Kind::Record) {
+        return {Outcome::NotASave, imported.reason};
+    }
+    return {Save(imported.data) ? Outcome::Taken : Outcome::NotSaved, {}};
 }
 
 LoadResult SaveFile::Load() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/files/file_system.h"
 #include "persistence/user_data.h"
@@ -62,10 +65,23 @@ class SaveFile {
     // Whether the last save asked for, by Save or by the load, was not written.
     bool LastSaveFailed() const { return lastSaveFailed_; }
 
+    // The save's bytes as the file holds them.
+    engine::IoStatus ReadSave(std::vector<std::uint8_t>& bytes);
+
+    // Takes a save the player brings back: read as the save is read at start, and if it holds a game,
+    // saved in place (the current save becoming the backup). One refused changes nothing.
+    struct Imported {
+        enum class Outcome { Taken, NotASave, NotSaved };
+        Outcome outcome = Outcome::Taken;
+        std::string reason;  // when NotASave
+    };
+    Imported Import(std::span<const std::uint8_t> bytes);
+
   private:
     struct Reading;
     bool Write(const UserData& data);
     Reading ReadRecord(const std::string& path);
+    static Reading DecodeRecord(std::span<const std::uint8_t> bytes, const std::string& from);
     LoadResult AfterUnusableSave(const std::string& reason);
     LoadResult Unreachable(const std::string& reason);
     bool MoveAside(const std::string& path, const std::string& reason, const std::string& next);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "monitor/monitor_controller.h"
 #include "persistence/save_file.h"
 
@@ -28,8 +29,51 @@ void SaveSerial::TellIfSaveFailed() {
 }
 
 void SaveSerial::SaveUserData(const UserData& data) {
+    if (imported_) {
+        engine::Log::Info("Game data not saved: an imported save waits for the next start");
+        return;
+    }
     File().Save(data);
     TellIfSaveFailed();
+}
+
+void SaveSerial::ExportSave() {
+    std::vector<std::uint8_t> bytes;
+    if (const auto read = File().ReadSave(bytes); !read.ok()) {
+        MonitorController::Instance().Answer("The save could not be exported: " + read.error);
+        return;
+    }
+    const engine::GivenFile given = engine::Engine::Current().Exchange().Give(bytes);
+    MonitorController::Instance().Answer(given.error.empty()
+                                             ? "Save exported to " + given.place
+                                             : "The save could not be exported: " + given.error);
+}
+
+void SaveSerial::ImportSave() {
+    // The file may come on a later frame, when this object could be gone: it goes to whichever one the
+    // scene has then.
+    engine::Engine::Current().Exchange().Take(
+        kMaxSaveFileBytes, [](const engine::BroughtFile& file) { Instance().TakeImport(file); });
+}
+
+void SaveSerial::TakeImport(const engine::BroughtFile& file) {
+    if (!file.error.empty()) {
+        MonitorController::Instance().Answer("Nothing imported: " + file.error);
+        return;
+    }
+    const SaveFile::Imported imported = File().Import(file.bytes);
+    if (imported.outcome == SaveFile::Imported::Outcome::NotASave) {
+        engine::Log::Warning("The imported save is refused: " + imported.reason);
+        MonitorController::Instance().Answer(kRefusedLine);
+        return;
+    }
+    if (imported.outcome == SaveFile::Imported::Outcome::NotSaved) {
+        MonitorController::Instance().Answer(kNotImportedLine);
+        return;
+    }
+    imported_ = true;
+    MonitorController::Instance().Answer(kImportedLine);
+    engine::Engine::Current().Exchange().Replaced();
 }
 
 UserData SaveSerial::LoadUserData() {

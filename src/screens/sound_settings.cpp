@@ -7,6 +7,7 @@
 #include "screens/node_kit.h"
 #include "screens/panel_parts.h"
 #include "screens/theme.h"
+#include "ui/save_transfer.h"
 
 namespace game {
 
@@ -32,6 +33,14 @@ engine::Button& Toggle(engine::Scene& scene, engine::SceneObject& card, const st
     return *parts.button;
 }
 
+engine::Button& SaveButton(engine::Scene& scene, engine::SceneObject& card, const std::string& name, float x,
+                           const std::string& caption) {
+    return *node_kit::MakeButton(scene, card, name, Place::At({x, -200}, {370, 130}), theme::kRow, caption,
+                                 nullptr,
+                                 {theme::kTextSize, theme::kText, engine::TextLabel::Align::Center, true})
+                .button;
+}
+
 }  // namespace
 
 SoundSettings BuildSoundSettings(engine::Scene& scene, SoundManager& sounds) {
@@ -43,16 +52,17 @@ SoundSettings BuildSoundSettings(engine::Scene& scene, SoundManager& sounds) {
     settings.ui = &ui;
 
     const panel_parts::DismissibleCard dismissible =
-        panel_parts::MakeDismissibleCard(scene, overlay, "SoundPanel", Place::At({0, 100}, {880, 640}));
+        panel_parts::MakeDismissibleCard(scene, overlay, "SoundPanel", Place::At({0, 100}, {880, 820}));
     engine::SceneObject& panel = *dismissible.panel;
     engine::SceneObject& card = *dismissible.card;
     node_kit::Label(scene, card, "Title", Place::TopBand(40, 80), "Settings",
                     {64, theme::kAccent, engine::TextLabel::Align::Center, true});
-    settings.music = &Toggle(scene, card, "Music", 60, "Music", art.noteBadge, art.noteOff, ui.music);
-    settings.sound =
-        &Toggle(scene, card, "Sound", -120, "Sounds", art.speakerBadge, art.speakerOff, ui.sound);
+    settings.music = &Toggle(scene, card, "Music", 150, "Music", art.noteBadge, art.noteOff, ui.music);
+    settings.sound = &Toggle(scene, card, "Sound", -30, "Sounds", art.speakerBadge, art.speakerOff, ui.sound);
     sounds.text = &node_kit::Label(scene, card, "Track", Place::BottomBand(40, 50), "",
                                    {theme::kSmallSize, theme::kMutedText});
+    settings.exportSave = &SaveButton(scene, card, "ExportSave", -195, "Export save");
+    settings.importSave = &SaveButton(scene, card, "ImportSave", 195, "Import save");
     settings.close = &panel_parts::CloseButton(scene, card);
     ui.soundPanel = &panel;
     panel.SetActive(false);
@@ -63,6 +73,9 @@ SoundSettings BuildSoundSettings(engine::Scene& scene, SoundManager& sounds) {
     node_kit::OnClick(*settings.music, ui, [](SoundUI& panelView) { panelView.ClickMusicBtn(); });
     node_kit::OnClick(*settings.sound, sounds, [](SoundManager& manager) { manager.ChangeStateSoundFx(); });
     node_kit::OnClick(*settings.sound, ui, [](SoundUI& panelView) { panelView.ClickSoundBtn(); });
+    auto& transfer = overlay.AddComponent<SaveTransfer>();
+    node_kit::OnClick(*settings.exportSave, transfer, [](SaveTransfer& save) { save.ClickExport(); });
+    node_kit::OnClick(*settings.importSave, transfer, [](SaveTransfer& save) { save.ClickImport(); });
     for (engine::Button* leave : {settings.close, dismissible.outside}) {
         node_kit::OnClick(*leave, ui, [](SoundUI& panelView) { panelView.ShowSoundPanel(); });
     }

@@ -7,11 +7,14 @@
 
 namespace game {
 
-// The sound settings panel: the music and sound-effect toggles, each with an icon shown while it is on.
+// The settings panel: the music and sound-effect toggles, each with an icon shown while it is on, and
+// the save's export and import.
 struct SoundSettings {
     SoundUI* ui = nullptr;
     engine::Button* music = nullptr;
     engine::Button* sound = nullptr;
+    engine::Button* exportSave = nullptr;
+    engine::Button* importSave = nullptr;
     engine::Button* close = nullptr;
 };
 

@@ -123,7 +123,8 @@ TEST_P(ScreenShapes, FillTheScreenWithEveryBarInsideItsSafeRoomAndEveryButtonWit
     }
     ASSERT_TRUE(Tap(game_.topBar.settings));
     for (engine::Button* button :
-         {game_.soundSettings.music, game_.soundSettings.sound, game_.soundSettings.close}) {
+         {game_.soundSettings.music, game_.soundSettings.sound, game_.soundSettings.exportSave,
+          game_.soundSettings.importSave, game_.soundSettings.close}) {
         EXPECT_TRUE(Reachable(*button)) << button->GetSceneObject().GetName();
         EXPECT_TRUE(Inside(BoxOf(button->GetSceneObject()), safe)) << button->GetSceneObject().GetName();
     }
