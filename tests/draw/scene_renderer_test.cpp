@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,45 @@ TEST_F(SceneRendererTest, ALabelAsksTheDeviceForItsTextAndDrawsIt) {
     label.SetActive(false);
     renderer.Draw(engine.GetScene(), viewport);
     EXPECT_TRUE(device.Texts().empty());
+}
+
+// An untouched screen is not drawn again; whatever changes on it, or a target that lost it, is.
+TEST_F(SceneRendererTest, AFrameTheSameAsTheLastIsNotDrawnAgain) {
+    SceneObject& root = Root("root");
+    SceneObject& box = Box(root, {500, 500}, 10);
+    SceneObject& other = Box(root, {100, 100}, 11);
+    SceneObject& label = engine.GetScene().CreateObject("label", &root);
+    label.AddComponent<RectTransform>().sizeDelta = {600, 100};
+    auto& text = label.AddComponent<TextLabel>();
+    text.text = "Copper";
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes{
+        {"a label's text", [&] { text.text = "Iron"; }},
+        {"a moved object",
+         [&] {
+             box.GetRectTransform()->SetAnchoredPosition({40, 0});
+         }},
+        {"a hidden object", [&] { other.SetActive(false); }},
+        {"a target that lost its picture", [&] { renderer.RedrawNextFrame(); }},
+    };
+    EXPECT_TRUE(renderer.DrawIfChanged(engine.GetScene(), viewport));
+    for (const Change& change : changes) {
+        const int submitted = device.Submitted();
+        EXPECT_FALSE(renderer.DrawIfChanged(engine.GetScene(), viewport)) << "before " << change.what;
+        EXPECT_EQ(device.Submitted(), submitted) << "before " << change.what;
+        EXPECT_EQ(device.Texts(), (std::vector<std::string>{text.text})) << "kept asked for while undrawn";
+        change.make();
+        EXPECT_TRUE(renderer.DrawIfChanged(engine.GetScene(), viewport)) << change.what;
+        EXPECT_EQ(device.Submitted(), submitted + 1) << change.what;
+    }
+    const Viewport wider = Viewport::Fit(engine.ScreenSize(), {480, 640});
+    EXPECT_TRUE(renderer.DrawIfChanged(engine.GetScene(), wider)) << "a resized screen";
+    EXPECT_FALSE(renderer.DrawIfChanged(engine.GetScene(), wider));
+    renderer.Draw(engine.GetScene(), wider);
+    EXPECT_EQ(device.Drawn().size(), 2U) << "Draw always draws";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ struct PixelRect {
 struct DrawVertex {
     Vec2 position;
     Vec2 uv;
+    friend bool operator==(const DrawVertex&, const DrawVertex&) = default;
 };
 
 struct DrawColor {
@@ -31,6 +32,7 @@ struct DrawColor {
     std::uint8_t g = 255;
     std::uint8_t b = 255;
     std::uint8_t a = 255;
+    friend bool operator==(const DrawColor&, const DrawColor&) = default;
 };
 
 // A backend's texture; 0 is none, which draws in plain colour.

@@ -4,8 +4,10 @@
 // renderer runs headless: in tests, and wherever a frame must be laid out with no screen to show it.
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/draw/draw_device.h"
@@ -21,14 +23,16 @@ class NullDrawDevice final : public DrawDevice {
         PixelRect clip;  // empty: none set
     };
 
-    // What the frame drew, in order, and the texts it asked for.
+    // What the last frame drawn drew, in order; the texts the last frame asked for, drawn or not.
     const std::vector<Triangles>& Drawn() const { return drawn_; }
     const std::vector<std::string>& Texts() const { return texts_; }
+    // How many frames were drawn (cleared and submitted) so far.
+    int Submitted() const { return submitted_; }
 
     void Clear() override {
         drawn_.clear();
-        texts_.clear();
         clip_ = {};
+        ++submitted_;
     }
     void SetClip(const PixelRect& clip) override { clip_ = clip; }
     TextureId CreateTexture(const std::string&, int, int, std::span<const std::uint32_t>) override {
@@ -43,17 +47,24 @@ class NullDrawDevice final : public DrawDevice {
         }
         drawn_.push_back(std::move(drawn));
     }
-    // A text is a box of half its size a letter wide, one size high.
+    // A text is a box of half its size a letter wide, one size high; the same text keeps its texture.
     RenderedText Text(const std::string& text, int pixelSize, bool, TextLabel::Align,
                       const TextBox&) override {
-        texts_.push_back(text);
-        return {++lastTexture_, static_cast<int>(text.size()) * pixelSize / 2, pixelSize};
+        asked_.push_back(text);
+        TextureId& texture = textTextures_[{text, pixelSize}];
+        if (texture == 0) {
+            texture = ++lastTexture_;
+        }
+        return {texture, static_cast<int>(text.size()) * pixelSize / 2, pixelSize};
     }
-    void EndFrame() override {}
+    void EndFrame() override { texts_ = std::exchange(asked_, {}); }
 
   private:
     std::vector<Triangles> drawn_;
     std::vector<std::string> texts_;
+    std::vector<std::string> asked_;
+    int submitted_ = 0;
+    std::map<std::pair<std::string, int>, TextureId> textTextures_;
     PixelRect clip_;
     TextureId lastTexture_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/widgets/canvas.h"
@@ -98,9 +100,10 @@ std::size_t SceneRenderer::PictureTextureCount() const {
     return count;
 }
 
-void SceneRenderer::Draw(const Scene& scene, const Viewport& viewport) {
+bool SceneRenderer::Render(const Scene& scene, const Viewport& viewport, bool always) {
     viewport_ = viewport;
-    device_.Clear();
+    list_.Clear();
+    list_.viewport = viewport;
 
     FindTints(scene);
 
@@ -110,7 +113,6 @@ void SceneRenderer::Draw(const Scene& scene, const Viewport& viewport) {
     const PixelRect screen{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
                            static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
                            static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
-    currentClip_.reset();
     const std::vector<SceneObject*> roots = RootsInDrawOrder(scene);
     std::size_t first = roots.size();
     while (first > 0 && !HidesTheScreen(*roots[first - 1], screen)) {
@@ -120,10 +122,31 @@ void SceneRenderer::Draw(const Scene& scene, const Viewport& viewport) {
         DrawObject(*roots[i], screen);
     }
 
+    const bool draw = always || redraw_ || list_ != shown_;
+    if (draw) {
+        Submit(list_);
+        std::swap(list_, shown_);
+        redraw_ = false;
+    }
     if (++frame_ % kSweepEvery == 0) {
         ForgetGonePictures();
     }
     device_.EndFrame();
+    return draw;
+}
+
+void SceneRenderer::Submit(const DrawList& list) {
+    device_.Clear();
+    std::optional<PixelRect> clip;
+    for (const DrawCall& call : list.calls) {
+        if (clip != call.clip) {
+            device_.SetClip(call.clip);
+            clip = call.clip;
+        }
+        device_.DrawTriangles(call.texture,
+                              std::span(list.vertices).subspan(call.firstVertex, call.vertexCount),
+                              std::span(list.indices).subspan(call.firstIndex, call.indexCount), call.color);
+    }
 }
 
 void SceneRenderer::FindTints(const Scene& scene) {
@@ -233,13 +256,6 @@ Color SceneRenderer::FinalColor(const Graphic& graphic) const {
     return color;
 }
 
-void SceneRenderer::UseClip(const PixelRect& clip) {
-    if (currentClip_ != clip) {
-        device_.SetClip(clip);
-        currentClip_ = clip;
-    }
-}
-
 void SceneRenderer::DrawImage(const Image& image, const PixelRect& clip) {
     const RectTransform* rect = image.GetSceneObject().GetRectTransform();
     if (rect == nullptr) {
@@ -320,8 +336,7 @@ void SceneRenderer::DrawImage(const Image& image, const PixelRect& clip) {
             break;
         }
     }
-    UseClip(clip);
-    Flush(texture, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+    Flush(texture, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, clip);
 }
 
 void SceneRenderer::DrawText(const TextLabel& label, const PixelRect& clip) {
@@ -344,6 +359,7 @@ void SceneRenderer::DrawText(const TextLabel& label, const PixelRect& clip) {
     const TextBox box{static_cast<int>(std::floor((hi.x - lo.x) * pixelsPerUnit)),
                       static_cast<int>(std::floor((hi.y - lo.y) * pixelsPerUnit)), label.overflow};
     const RenderedText rendered = device_.Text(label.text, pixelSize, label.bold, label.alignment, box);
+    list_.texts.push_back({label.text, pixelSize, label.bold, label.alignment, box});
     if (rendered.texture == 0) {
         return;
     }
@@ -363,8 +379,7 @@ void SceneRenderer::DrawText(const TextLabel& label, const PixelRect& clip) {
         textLo = toPixels_.Inverse().Apply(snapped) - Vec2{0, size.y};
     }
     AddQuad(textLo, textLo + size, {0, 1}, {1, 0});
-    UseClip(clip);
-    Flush(rendered.texture, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+    Flush(rendered.texture, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, clip);
 }
 
 void SceneRenderer::AddQuad(Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi) {
@@ -379,13 +394,16 @@ void SceneRenderer::AddQuad(Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi) {
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-void SceneRenderer::Flush(TextureId texture, DrawColor color) {
+void SceneRenderer::Flush(TextureId texture, DrawColor color, const PixelRect& clip) {
     const bool finite = std::all_of(vertices_.begin(), vertices_.end(), [](const DrawVertex& vertex) {
         return std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y);
     });
     // A broken transform (a zero or NaN scale somewhere) draws nothing rather than garbage.
     if (finite && !vertices_.empty()) {
-        device_.DrawTriangles(texture, vertices_, indices_, color);
+        list_.calls.push_back({texture, color, clip, list_.vertices.size(), vertices_.size(),
+                               list_.indices.size(), indices_.size()});
+        list_.vertices.insert(list_.vertices.end(), vertices_.begin(), vertices_.end());
+        list_.indices.insert(list_.indices.end(), indices_.begin(), indices_.end());
     }
     vertices_.clear();
     indices_.clear();
@@ -427,6 +445,7 @@ TextureId SceneRenderer::PictureTexture(const PictureRef& picture, int greyLevel
         texture = device_.CreateTexture(picture->name, picture->width, picture->height, picture->pixels);
     }
     textures.byGreyLevel[greyLevel] = texture;
+    redraw_ = true;  // the id may be a freed texture's, which the last frame drew
     return texture;
 }
 

@@ -12,12 +12,14 @@
 //      device renders the text at the pixel size it is shown at
 //  [x] rotation and scale of every rectangle, all quads going through DrawDevice::DrawTriangles
 //  [x] RectMask clipping of what lies below it (to the mask's bounding box when rotated)
+//  [x] a frame the same as the last one drawn left undrawn, when the caller's target still shows it
 //  [ ] radial fills, tiled images, sorting of nested canvases, soft masks
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -37,20 +39,66 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Clears the target and draws every shown graphic; presenting is the caller's.
-    void Draw(const Scene& scene, const Viewport& viewport);
+    void Draw(const Scene& scene, const Viewport& viewport) { Render(scene, viewport, true); }
+    // The same, unless the frame is exactly the last one drawn, which the target still shows: an
+    // untouched screen costs no drawing and no present. True when it drew.
+    bool DrawIfChanged(const Scene& scene, const Viewport& viewport) {
+        return Render(scene, viewport, false);
+    }
+    // The target lost what it showed (exposed, read back, made anew): the next frame is drawn whatever.
+    void RedrawNextFrame() { redraw_ = true; }
 
     std::size_t PictureTextureCount() const;
     // The device lost every texture (a browser's lost WebGL context): they are dropped without being
     // freed, and the next frame makes them again from the scene's pictures.
-    void ForgetTextures() { pictures_.clear(); }
+    void ForgetTextures() {
+        pictures_.clear();
+        redraw_ = true;
+    }
 
   private:
+    struct DrawCall {
+        TextureId texture = 0;
+        DrawColor color;
+        PixelRect clip;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        friend bool operator==(const DrawCall&, const DrawCall&) = default;
+    };
+    // A text as asked of the device: its texture alone could be a new text's at a freed one's address.
+    struct TextCall {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        TextLabel::Align align = TextLabel::Align::Left;
+        TextBox box;
+        friend bool operator==(const TextCall&, const TextCall&) = default;
+    };
+    // Everything a frame hands the device, laid out before any of it is drawn.
+    struct DrawList {
+        Viewport viewport;
+        std::vector<DrawCall> calls;
+        std::vector<DrawVertex> vertices;
+        std::vector<int> indices;
+        std::vector<TextCall> texts;
+        friend bool operator==(const DrawList&, const DrawList&) = default;
+        void Clear() {
+            calls.clear();
+            vertices.clear();
+            indices.clear();
+            texts.clear();
+        }
+    };
     struct PictureTextures {
         std::weak_ptr<const Picture> picture;
         std::unordered_map<int, TextureId> byGreyLevel;  // 0: the picture could not be uploaded
         std::optional<bool> opaque;                      // every pixel fully opaque; looked at once
     };
 
+    bool Render(const Scene& scene, const Viewport& viewport, bool always);
+    void Submit(const DrawList& list);
     // The tints of this frame, from the selectables shown now.
     void FindTints(const Scene& scene);
     // Whether a root's own image covers the whole screen opaquely, so that nothing drawn before it
@@ -64,7 +112,6 @@ class SceneRenderer {
     void DrawImage(const Image& image, const PixelRect& clip);
     void DrawText(const TextLabel& label, const PixelRect& clip);
     Color FinalColor(const Graphic& graphic) const;
-    void UseClip(const PixelRect& clip);
     PictureTextures& Entry(const PictureRef& picture);
     TextureId PictureTexture(const PictureRef& picture, int greyLevel);
     bool IsOpaque(const PictureRef& picture);
@@ -74,7 +121,7 @@ class SceneRenderer {
     // Quads are given in the object's local units: corners bottom left, top left, top right, bottom
     // right, with texture coordinates (u, v from the picture's top left).
     void AddQuad(Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi);
-    void Flush(TextureId texture, DrawColor color);
+    void Flush(TextureId texture, DrawColor color, const PixelRect& clip);
 
     DrawDevice& device_;
     Viewport viewport_;
@@ -86,7 +133,9 @@ class SceneRenderer {
     std::unordered_map<const Picture*, PictureTextures> pictures_;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;
-    std::optional<PixelRect> currentClip_;
+    DrawList list_;       // the frame being laid out
+    DrawList shown_;      // the last frame drawn
+    bool redraw_ = true;  // what the target shows is not shown_
     std::uint64_t frame_ = 0;
 };
 

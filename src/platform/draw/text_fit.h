@@ -15,6 +15,7 @@ struct TextBox {
     int wrapWidth = 0;
     int maxHeight = 0;
     TextLabel::Overflow overflow = TextLabel::Overflow::Shrink;
+    friend bool operator==(const TextBox&, const TextBox&) = default;
 };
 
 // What a text takes, wrapped to its box's width, in pixels.

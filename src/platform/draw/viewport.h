@@ -49,6 +49,7 @@ struct Viewport {
         }
         return {(pixel.x - offset.x) / scale, design.y - (pixel.y - offset.y) / scale};
     }
+    friend bool operator==(const Viewport&, const Viewport&) = default;
 };
 
 }  // namespace engine

@@ -80,6 +80,9 @@ class WindowBackend final : public FrameBackend {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             input_.Handle(event);
+            if (event.type == SDL_WINDOWEVENT) {
+                renderer_.RedrawNextFrame();  // exposed, resized, shown again: what it showed may be gone
+            }
             if (IsTouch(event)) {
                 driver.Touched();
             }
@@ -94,8 +97,15 @@ class WindowBackend final : public FrameBackend {
         window_.PushScripted(event, viewport_);
     }
 
+    // A frame that would show just what the window shows is neither drawn nor presented; the game
+    // stepped all the same. A screenshot always gets its frame drawn.
     void Present(const PresentedFrame& frame) override {
-        renderer_.Draw(engine_.GetScene(), viewport_);
+        if (!frame.screenshots.empty()) {
+            renderer_.RedrawNextFrame();
+        }
+        if (!renderer_.DrawIfChanged(engine_.GetScene(), viewport_)) {
+            return;
+        }
         // Read before the frame is presented, while the back buffer still holds it.
         for (const std::string& shot : frame.screenshots) {
             if (screenshotPath_.empty()) {

@@ -39,6 +39,11 @@ class Renderer {
 
     // Clears the target and draws every shown graphic; presenting is the caller's.
     void Draw(const Scene& scene, const Viewport& viewport);
+    // Nothing when the frame is the last one drawn, which the window still shows; true when it drew.
+    bool DrawIfChanged(const Scene& scene, const Viewport& viewport) {
+        return scene_.DrawIfChanged(scene, viewport);
+    }
+    void RedrawNextFrame() { scene_.RedrawNextFrame(); }
 
     std::size_t PictureTextureCount() const { return scene_.PictureTextureCount(); }
 

@@ -126,7 +126,8 @@ class BrowserGame final : public FrameBackend {
         if (contextLost_) {
             return;
         }
-        renderer_.Draw(engine_.GetScene(), viewport_);
+        // The canvas keeps its last picture when nothing is drawn, so an unchanged frame is not drawn.
+        renderer_.DrawIfChanged(engine_.GetScene(), viewport_);
         for (const std::string& shot : frame.screenshots) {
             Log::Warning("The script's screenshot " + shot +
                          " is not taken: a page's pictures are the browser's");
