@@ -1,6 +1,7 @@
 // Plays the browser build in headless Chromium as a phone: a 390×844 screen at three device pixels a
 // point, touch only. It loses the WebGL context and gets it back; by taps and a drag it plays the
-// tutorial's first stages, reloads and finds the
+// tutorial's first stages, counts the frames drawn when left alone and after a tap, stalls the page
+// and finds the stall credited, reloads and finds the
 // money and the tutorial's flags back, leaves the page hidden and finds the time away credited, closes
 // the page and finds the quit saved, goes offline once the service worker is in and starts again, and
 // checks its screenshots. The save is read out of IndexedDB and checked by the desktop save_inspector.
@@ -93,6 +94,15 @@ async function checkScreenshot(page, name, edges = true) {
     check(lit > 1000, `${name}: the game's area is drawn (${lit} lit samples)`);
     check(colours.size > 20, `${name}: the game's area has pictures and text, not one colour (${colours.size} colours)`);
     return image;
+}
+
+// The frames the game drew a second, counted on the page over the next milliseconds.
+async function framesPerSecond(page, milliseconds) {
+    return page.evaluate((milliseconds) => new Promise((resolve) => {
+        const frames = window.industry.frames;
+        const start = performance.now();
+        setTimeout(() => resolve((window.industry.frames - frames) * 1000 / (performance.now() - start)), milliseconds);
+    }), milliseconds);
 }
 
 // Whether a row of the picture is black from edge to edge, as a letterbox band is.
@@ -234,6 +244,30 @@ try {
     }
     check(await page.evaluate(() => window.industry.keepAsked),
           'after a little play the browser is asked to keep the game\'s storage');
+
+    // Left alone, the game draws fewer frames; a tap brings the full rate back at once.
+    await sleep(3500);                                     // the rate drops 3 s after the last touch
+    const idle = await framesPerSecond(page, 10000);
+    await tap(page, 540, 1705);                            // the header, which does nothing
+    const woken = await framesPerSecond(page, 1000);
+    console.log(`frames a second: ${idle.toFixed(1)} left alone for 10 s, ${woken.toFixed(1)} after a tap`);
+    check(idle <= 25, `left alone, the game draws at most 25 frames a second (${idle.toFixed(1)})`);
+    check(woken >= 1.5 * idle, `a tap brings the full frame rate back (${woken.toFixed(1)} against ${idle.toFixed(1)})`);
+
+    // A page stalled by a long task gets its time: the stall is credited as time away, and the game's
+    // clock keeps up with the wall's.
+    const beforeStall = await page.evaluate(() => ({clock: window.industry.gameTime + window.industry.skippedTime,
+                                                    skipped: window.industry.skippedTime, at: performance.now()}));
+    await page.evaluate(() => { const t = performance.now(); while (performance.now() - t < 3000) {} });
+    const stallFrames = await page.evaluate(() => window.industry.frames);
+    await page.waitForFunction((frames) => window.industry.frames >= frames + 5, {polling: 50}, stallFrames);
+    const afterStall = await page.evaluate(() => ({clock: window.industry.gameTime + window.industry.skippedTime,
+                                                   skipped: window.industry.skippedTime, at: performance.now()}));
+    const wall = (afterStall.at - beforeStall.at) / 1000;
+    const credited = afterStall.skipped - beforeStall.skipped;
+    console.log(`a 3 s stall: ${credited.toFixed(2)} s credited, the clock ran ${(afterStall.clock - beforeStall.clock).toFixed(2)} s in ${wall.toFixed(2)} s`);
+    check(credited >= 2.5, `a 3 s stall is credited as time away (${credited.toFixed(2)} s)`);
+    check(afterStall.clock - beforeStall.clock >= wall - 0.5, 'over the stall the game\'s clock follows the wall\'s');
 
     // A reload starts from the save: hiding the page then saves the same money and flags again.
     await page.reload({waitUntil: 'load'});

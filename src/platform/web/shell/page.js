@@ -7,7 +7,7 @@ const canvas = document.getElementById('canvas');
 const notice = document.getElementById('notice');
 
 // What the browser test and the figures read.
-window.industry = {firstFrameAt: null, gameTime: 0, skippedTime: 0, frameWork: [], storageRefused: null,
+window.industry = {firstFrameAt: null, gameTime: 0, skippedTime: 0, frames: 0, frameWork: [], storageRefused: null,
                    contextLost: false, design: null, keepAsked: false};
 
 function showNotice(text) {
@@ -32,6 +32,7 @@ var Module = {
             window.industry.firstFrameAt = performance.now();
         }
         window.industry.gameTime += stepSeconds;
+        ++window.industry.frames;  // frameWork is trimmed, this is not
         window.industry.skippedTime += skippedSeconds;
         window.industry.frameWork.push(workMilliseconds);
         if (window.industry.frameWork.length > 10000) {
