@@ -159,7 +159,9 @@ void FrameDriver::Tick(FrameBackend& backend) {
                          .fingersDown = engine_.GetInput().TouchCount(),
                          .scriptPlays = ScriptPlays()});
     pacer_.SetFramesPerSecond(idleRate_.FramesPerSecond(now));
-    if (Finished() || (!due && SecondsToNextFrame() > 0)) {
+    // A frame that came due only while the events were pumped runs now, unless a script plays: its
+    // events were fed only for a frame due at the tick's start, and a replay lands each in its own frame.
+    if (Finished() || (!due && (ScriptPlays() || SecondsToNextFrame() > 0))) {
         return;
     }
     Frame(backend, now, start);

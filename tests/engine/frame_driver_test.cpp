@@ -133,5 +133,40 @@ TEST_F(FrameDriverTest, AScriptPlaysThroughTheDriverAndItsFrameCountEndsTheRun) 
     EXPECT_FALSE(scripted.HasQuit()) << "the backend sends the quit";
 }
 
+// Notes the frame each scripted event is felt in; its pump may take long enough for the next frame to
+// come due while it runs, as on a loaded machine.
+struct SlowPumpBackend : NotingBackend {
+    double* clock = nullptr;
+    double pumpSeconds = 0;
+    std::vector<std::size_t> feltAtFrame;
+    void PumpEvents(FrameDriver&) override { *clock += pumpSeconds; }
+    void Feel(FrameDriver&, const ScriptEvent&) override { feltAtFrame.push_back(steps.size()); }
+};
+
+TEST_F(FrameDriverTest, AScriptsEventsReachTheSameFramesHoweverLongThePumpTakes) {
+    const auto feltAt = [this](double pumpSeconds) {
+        Engine scripted;
+        FrameDriver fixed{scripted,
+                          {.wallSeconds = [this] { return now; }},
+                          {.fixedDeltaTime = 0.02f,
+                           .frames = 60,
+                           .script = ParseInputScript("0.1 touch 100 100\n0.3 touch 200 200\n"
+                                                      "0.5 drag 100 100 300 300 0.2\n")
+                                         .actions}};
+        SlowPumpBackend slow;
+        slow.clock = &now;
+        slow.pumpSeconds = pumpSeconds;
+        while (!fixed.Finished()) {
+            fixed.Tick(slow);
+            now += std::max(fixed.SecondsToNextFrame(), 0.001);
+        }
+        return slow.feltAtFrame;
+    };
+    const std::vector<std::size_t> quick = feltAt(0);
+    ASSERT_FALSE(quick.empty());
+    EXPECT_EQ(feltAt(0.012), quick) << "a pump that makes the next frame due meanwhile";
+    EXPECT_EQ(feltAt(0.03), quick) << "a pump longer than a frame";
+}
+
 }  // namespace
 }  // namespace engine
