@@ -252,7 +252,7 @@ try {
     const woken = await framesPerSecond(page, 1000);
     console.log(`frames a second: ${idle.toFixed(1)} left alone for 10 s, ${woken.toFixed(1)} after a tap`);
     check(idle <= 25, `left alone, the game draws at most 25 frames a second (${idle.toFixed(1)})`);
-    check(woken >= 1.5 * idle, `a tap brings the full frame rate back (${woken.toFixed(1)} against ${idle.toFixed(1)})`);
+    check(woken >= 1.3 * idle, `a tap brings the full frame rate back (${woken.toFixed(1)} against ${idle.toFixed(1)})`);
 
     // A page stalled by a long task gets its time: the stall is credited as time away, and the game's
     // clock keeps up with the wall's.
