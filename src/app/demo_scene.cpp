@@ -444,7 +444,7 @@ void BuildDemoScene(engine::Engine& engine) {
 
     // Sounds made by code: a click for the button, music underneath.
     const auto sounds = SynthesizeInterfaceSounds();
-    const auto tracks = SynthesizeMusicTracks(1);
+    const auto tracks = MusicTracks(1);
     auto& click = root.AddComponent<engine::AudioSource>();
     click.clip = FindClip(sounds, "click");
     click.volume = 0.6f;

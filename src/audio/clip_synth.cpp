@@ -4,10 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <future>
 #include <string>
-
-#include "engine/run_aside.h"
 
 namespace game {
 
@@ -81,30 +78,105 @@ class Voice {
     Turn at_;
 };
 
-// Float samples being mixed, turned into a clip at the end.
-class Track {
+// The notes of a sound in the order they are mixed, and its length.
+class Score {
   public:
-    Track(int sampleRate, double seconds)
-        : rate_(sampleRate), samples_(static_cast<std::size_t>(seconds * sampleRate), 0.0f) {}
+    explicit Score(double seconds) : seconds_(seconds) {}
 
-    int Rate() const { return rate_; }
-    double Length() const { return static_cast<double>(samples_.size()) / rate_; }
+    double Seconds() const { return seconds_; }
 
     // A note with a short attack and an exponential decay with time constant `decay` (0: held).
     void Note(double start, double duration, double frequency, double amplitude, Wave wave, double decay = 0,
               double attack = 0.004, double endFrequency = 0) {
-        const auto first = static_cast<std::size_t>(std::max(0.0, start) * rate_);
-        const auto count = static_cast<std::size_t>(duration * rate_);
-        const double release = std::min(0.02, duration / 4);
+        notes_.push_back({start, duration, frequency, amplitude, wave, decay, attack, endFrequency});
+    }
+
+    struct Played {
+        double start;
+        double duration;
+        double frequency;
+        double amplitude;
+        Wave wave;
+        double decay;
+        double attack;
+        double endFrequency;
+    };
+    const std::vector<Played>& Notes() const { return notes_; }
+
+  private:
+    double seconds_;
+    std::vector<Played> notes_;
+};
+
+std::size_t SampleCount(double seconds, int rate) {
+    return static_cast<std::size_t>(seconds * rate);
+}
+
+float LengthOf(std::size_t samples, int rate) {
+    return static_cast<float>(static_cast<double>(samples) / rate);
+}
+
+// A score mixed into a clip a few notes at a time, then faded, levelled and made 16-bit a stretch at a
+// time, so that a minute of music can be made in pieces between frames.
+class Mixdown final : public engine::ClipMaking {
+  public:
+    Mixdown(std::string name, Score score, int rate)
+        : name_(std::move(name)), score_(std::move(score)), rate_(rate) {}
+
+    bool MakeMore() override {
+        switch (stage_) {
+            case Stage::Notes:
+                MixNotes();
+                break;
+            case Stage::Level:
+                Level();
+                break;
+            case Stage::Convert:
+                Convert();
+                break;
+            case Stage::Done:
+                break;
+        }
+        return stage_ == Stage::Done;
+    }
+
+    engine::AudioClipRef Take() override { return std::move(clip_); }
+
+  private:
+    enum class Stage { Notes, Level, Convert, Done };
+    static constexpr std::size_t kNotesAPiece = 8;
+    static constexpr std::size_t kSamplesAPiece = std::size_t{1} << 16;
+
+    void MixNotes() {
+        if (samples_.empty()) {
+            samples_.assign(SampleCount(score_.Seconds(), rate_), 0.0f);
+        }
+        const auto& notes = score_.Notes();
+        const std::size_t end = std::min(notes.size(), at_ + kNotesAPiece);
+        for (; at_ < end; ++at_) {
+            Mix(notes[at_]);
+        }
+        if (at_ == notes.size()) {
+            Fade();
+            at_ = 0;
+            stage_ = Stage::Level;
+        }
+    }
+
+    void Mix(const Score::Played& note) {
+        const auto first = static_cast<std::size_t>(std::max(0.0, note.start) * rate_);
+        const auto count = static_cast<std::size_t>(note.duration * rate_);
+        const double release = std::min(0.02, note.duration / 4);
         // The glide and the decay as factors per sample, so that the loop takes no power or exponential.
-        const double glide =
-            endFrequency > 0 ? std::pow(endFrequency / frequency, 1.0 / (duration * rate_)) : 1.0;
-        const double decayStep = decay > 0 ? std::exp(-1.0 / (decay * rate_)) : 1.0;
-        Voice voice(wave, frequency / rate_, glide);
-        const double attackPerSample = 1.0 / (attack * rate_);
+        const double glide = note.endFrequency > 0
+                                 ? std::pow(note.endFrequency / note.frequency, 1.0 / (note.duration * rate_))
+                                 : 1.0;
+        const double decayStep = note.decay > 0 ? std::exp(-1.0 / (note.decay * rate_)) : 1.0;
+        Voice voice(note.wave, note.frequency / rate_, glide);
+        const double attackPerSample = 1.0 / (note.attack * rate_);
         const double releasePerSample = 1.0 / (release * rate_);
-        const double end = duration * rate_;
-        double decayGain = amplitude;
+        const double end = note.duration * rate_;
+        double decayGain = note.amplitude;
         for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
             const auto at = static_cast<double>(i);
             const double envelope =
@@ -114,36 +186,62 @@ class Track {
         }
     }
 
-    engine::AudioClipRef ToClip(std::string name) {
+    void Fade() {
         const std::size_t fade = static_cast<std::size_t>(kEdgeFade * rate_);
         for (std::size_t i = 0; i < fade && i < samples_.size(); ++i) {
             const double gain = static_cast<double>(i) / static_cast<double>(fade);
             samples_[i] *= static_cast<float>(gain);
             samples_[samples_.size() - 1 - i] *= static_cast<float>(gain);
         }
-        double peak = 0;
-        for (double s : samples_) {
-            peak = std::max(peak, std::abs(s));
-        }
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = std::move(name);
-        clip->sampleRate = rate_;
-        clip->samples.reserve(samples_.size());
-        const double gain = peak > 0 ? kPeak * 32767.0 / peak : 0;
-        for (double s : samples_) {
-            // Halves away from zero, as lround does, without its call per sample.
-            const double scaled = s * gain;
-            clip->samples.push_back(static_cast<std::int16_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5));
-        }
-        clip->lengthSeconds = static_cast<float>(Length());
-        return clip;
     }
 
-  private:
+    void Level() {
+        const std::size_t end = std::min(samples_.size(), at_ + kSamplesAPiece);
+        for (; at_ < end; ++at_) {
+            peak_ = std::max(peak_, std::abs(static_cast<double>(samples_[at_])));
+        }
+        if (at_ == samples_.size()) {
+            auto clip = std::make_shared<engine::AudioClip>();
+            clip->name = name_;
+            clip->sampleRate = rate_;
+            clip->samples.resize(samples_.size());
+            clip->lengthSeconds = LengthOf(samples_.size(), rate_);
+            clip_ = std::move(clip);
+            at_ = 0;
+            stage_ = Stage::Convert;
+        }
+    }
+
+    void Convert() {
+        auto& out = clip_->samples;
+        const double gain = peak_ > 0 ? kPeak * 32767.0 / peak_ : 0;
+        const std::size_t end = std::min(samples_.size(), at_ + kSamplesAPiece);
+        for (; at_ < end; ++at_) {
+            // Halves away from zero, as lround does, without its call per sample.
+            const double scaled = samples_[at_] * gain;
+            out[at_] = static_cast<std::int16_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+        }
+        if (at_ == samples_.size()) {
+            samples_ = {};
+            stage_ = Stage::Done;
+        }
+    }
+
+    std::string name_;
+    Score score_;
     int rate_;
-    std::vector<float> samples_;  // floats: three tracks are mixed at once
+    Stage stage_ = Stage::Notes;
+    std::size_t at_ = 0;          // the next note, or the next sample
+    std::vector<float> samples_;  // floats while mixing: many notes sound at once
     std::uint32_t noise_ = 22222;
+    double peak_ = 0;
+    std::shared_ptr<engine::AudioClip> clip_;
 };
+
+engine::AudioClipRef Made(std::string name, Score score, int rate) {
+    Mixdown mixdown(std::move(name), std::move(score), rate);
+    return engine::MakeNow(mixdown);
+}
 
 double Midi(int note) {
     return 440.0 * std::pow(2.0, (note - 69) / 12.0);
@@ -152,51 +250,51 @@ double Midi(int note) {
 // [SECTION] Interface sounds
 
 engine::AudioClipRef Click(int rate) {
-    Track track(rate, 0.06);
-    track.Note(0, 0.06, 1800, 0.6, Wave::Sine, 0.012, 0.001);
-    track.Note(0, 0.06, 900, 0.4, Wave::Sine, 0.015, 0.001);
-    track.Note(0, 0.01, 0, 0.15, Wave::Noise, 0.003, 0.001);
-    return track.ToClip("click");
+    Score score(0.06);
+    score.Note(0, 0.06, 1800, 0.6, Wave::Sine, 0.012, 0.001);
+    score.Note(0, 0.06, 900, 0.4, Wave::Sine, 0.015, 0.001);
+    score.Note(0, 0.01, 0, 0.15, Wave::Noise, 0.003, 0.001);
+    return Made("click", std::move(score), rate);
 }
 
 engine::AudioClipRef Money(int rate) {
-    Track track(rate, 0.4);
-    track.Note(0, 0.09, Midi(83), 0.5, Wave::Soft, 0.2);
-    track.Note(0.08, 0.32, Midi(88), 0.5, Wave::Soft, 0.12);
-    track.Note(0.08, 0.32, Midi(100), 0.15, Wave::Sine, 0.08);
-    return track.ToClip("money");
+    Score score(0.4);
+    score.Note(0, 0.09, Midi(83), 0.5, Wave::Soft, 0.2);
+    score.Note(0.08, 0.32, Midi(88), 0.5, Wave::Soft, 0.12);
+    score.Note(0.08, 0.32, Midi(100), 0.15, Wave::Sine, 0.08);
+    return Made("money", std::move(score), rate);
 }
 
 engine::AudioClipRef Open(int rate) {
-    Track track(rate, 0.4);
+    Score score(0.4);
     const std::array<int, 3> notes{72, 76, 79};
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        track.Note(0.07 * static_cast<double>(i), 0.4 - 0.07 * static_cast<double>(i), Midi(notes[i]), 0.45,
+        score.Note(0.07 * static_cast<double>(i), 0.4 - 0.07 * static_cast<double>(i), Midi(notes[i]), 0.45,
                    Wave::Triangle, 0.1);
     }
-    return track.ToClip("open");
+    return Made("open", std::move(score), rate);
 }
 
 engine::AudioClipRef Block(int rate) {
-    Track track(rate, 0.26);
-    track.Note(0, 0.1, 170, 0.5, Wave::Soft, 0.08);
-    track.Note(0.13, 0.12, 150, 0.5, Wave::Soft, 0.08);
-    return track.ToClip("block");
+    Score score(0.26);
+    score.Note(0, 0.1, 170, 0.5, Wave::Soft, 0.08);
+    score.Note(0.13, 0.12, 150, 0.5, Wave::Soft, 0.08);
+    return Made("block", std::move(score), rate);
 }
 
 engine::AudioClipRef Upgrade(int rate) {
-    Track track(rate, 0.55);
-    track.Note(0, 0.3, 440, 0.4, Wave::Triangle, 0, 0.01, 1320);
-    track.Note(0.28, 0.27, Midi(84), 0.45, Wave::Sine, 0.09);
-    track.Note(0.28, 0.27, Midi(91), 0.2, Wave::Sine, 0.07);
-    return track.ToClip("upgrade");
+    Score score(0.55);
+    score.Note(0, 0.3, 440, 0.4, Wave::Triangle, 0, 0.01, 1320);
+    score.Note(0.28, 0.27, Midi(84), 0.45, Wave::Sine, 0.09);
+    score.Note(0.28, 0.27, Midi(91), 0.2, Wave::Sine, 0.07);
+    return Made("upgrade", std::move(score), rate);
 }
 
 engine::AudioClipRef Close(int rate) {
-    Track track(rate, 0.2);
-    track.Note(0, 0.08, Midi(79), 0.45, Wave::Triangle, 0.05);
-    track.Note(0.07, 0.13, Midi(72), 0.45, Wave::Triangle, 0.05);
-    return track.ToClip("close");
+    Score score(0.2);
+    score.Note(0, 0.08, Midi(79), 0.45, Wave::Triangle, 0.05);
+    score.Note(0.07, 0.13, Midi(72), 0.45, Wave::Triangle, 0.05);
+    return Made("close", std::move(score), rate);
 }
 
 // [SECTION] Music
@@ -222,11 +320,23 @@ int ScaleNote(const Style& style, int degree) {
     return style.root + 12 * octave + scale[static_cast<std::size_t>(degree - 7 * octave)];
 }
 
-engine::AudioClipRef Music(int index, int rate) {
-    const Style& style = kStyles[static_cast<std::size_t>(index) % kStyles.size()];
+const Style& StyleOf(int index) {
+    return kStyles[static_cast<std::size_t>(index) % kStyles.size()];
+}
+
+int Bars(const Style& style) {
+    return style.bpm / 4;  // about a minute whatever the tempo
+}
+
+double MusicSeconds(const Style& style) {
+    return Bars(style) * 4 * (60.0 / style.bpm) + 1.5;
+}
+
+Score MusicScore(int index) {
+    const Style& style = StyleOf(index);
     const double beat = 60.0 / style.bpm;
-    const int bars = style.bpm / 4;  // about a minute whatever the tempo
-    Track track(rate, bars * 4 * beat + 1.5);
+    const int bars = Bars(style);
+    Score score(MusicSeconds(style));
     std::uint32_t random = 977u + 7919u * static_cast<std::uint32_t>(index);
     auto next = [&random](int range) {
         random = random * 1103515245u + 12345u;
@@ -240,27 +350,27 @@ engine::AudioClipRef Music(int index, int rate) {
         const bool intro = bar < 2;
         const bool outro = bar >= bars - 2;
         for (int voice = 0; voice < 3; ++voice) {  // the pad: the chord held through the bar
-            track.Note(start, 4 * beat, Midi(ScaleNote(style, chord + 2 * voice)), 0.06, Wave::Sine, 0, 0.3);
+            score.Note(start, 4 * beat, Midi(ScaleNote(style, chord + 2 * voice)), 0.06, Wave::Sine, 0, 0.3);
         }
         for (int step = 0; step < 8; ++step) {  // an arpeggio in eighths
             const int tone =
                 chord + 2 * std::array<int, 4>{0, 1, 2, 1}[static_cast<std::size_t>(step % 4)] + 7;
-            track.Note(start + step * beat / 2, beat / 2, Midi(ScaleNote(style, tone)), 0.07, Wave::Triangle,
+            score.Note(start + step * beat / 2, beat / 2, Midi(ScaleNote(style, tone)), 0.07, Wave::Triangle,
                        0.15);
         }
         if (intro) {
             continue;
         }
-        track.Note(start, 2 * beat, Midi(ScaleNote(style, chord - 14)), 0.22, Wave::Triangle, 0.6);
-        track.Note(start + 2 * beat, 2 * beat, Midi(ScaleNote(style, chord - 14)), 0.2, Wave::Triangle, 0.6);
+        score.Note(start, 2 * beat, Midi(ScaleNote(style, chord - 14)), 0.22, Wave::Triangle, 0.6);
+        score.Note(start + 2 * beat, 2 * beat, Midi(ScaleNote(style, chord - 14)), 0.2, Wave::Triangle, 0.6);
         for (int b = 0; b < 4 && !outro; ++b) {
             const double at = start + b * beat;
             if (b % 2 == 0) {
-                track.Note(at, 0.18, 110, 0.35, Wave::Sine, 0.06, 0.002, 45);  // kick
+                score.Note(at, 0.18, 110, 0.35, Wave::Sine, 0.06, 0.002, 45);  // kick
             } else {
-                track.Note(at, 0.12, 0, 0.08, Wave::Noise, 0.04, 0.001);  // snare
+                score.Note(at, 0.12, 0, 0.08, Wave::Noise, 0.04, 0.001);  // snare
             }
-            track.Note(at + beat / 2, 0.04, 0, 0.03, Wave::Noise, 0.012, 0.001);  // hat
+            score.Note(at + beat / 2, 0.04, 0, 0.03, Wave::Noise, 0.012, 0.001);  // hat
         }
         if (bar >= 4 && !outro) {
             for (int b = 0; b < 4; ++b) {
@@ -268,12 +378,12 @@ engine::AudioClipRef Music(int index, int rate) {
                     continue;  // a rest now and then
                 }
                 melody = std::clamp(melody + next(5) - 2, chord + 4, chord + 11);
-                track.Note(start + b * beat, beat * 0.9, Midi(ScaleNote(style, melody)), 0.12, Wave::Soft,
+                score.Note(start + b * beat, beat * 0.9, Midi(ScaleNote(style, melody)), 0.12, Wave::Soft,
                            0.35, 0.01);
             }
         }
     }
-    return track.ToClip(kMusicPrefix + std::to_string(index));
+    return score;
 }
 
 }  // namespace
@@ -283,15 +393,17 @@ std::vector<engine::AudioClipRef> SynthesizeInterfaceSounds(int sampleRate) {
             Block(sampleRate), Upgrade(sampleRate), Close(sampleRate)};
 }
 
-std::vector<engine::AudioClipRef> SynthesizeMusicTracks(int count, int sampleRate) {
-    // Each track on a thread of its own: they share nothing, and together they are most of a start.
-    std::vector<std::future<engine::AudioClipRef>> making;
-    for (int i = 0; i < count; ++i) {
-        making.push_back(engine::RunAside([i, sampleRate] { return Music(i, sampleRate); }));
-    }
+std::vector<engine::AudioClipRef> MusicTracks(int count, int sampleRate) {
     std::vector<engine::AudioClipRef> tracks;
-    for (auto& track : making) {
-        tracks.push_back(track.get());
+    for (int i = 0; i < count; ++i) {
+        auto track = std::make_shared<engine::AudioClip>();
+        track->name = kMusicPrefix + std::to_string(i);
+        track->sampleRate = sampleRate;
+        track->lengthSeconds = LengthOf(SampleCount(MusicSeconds(StyleOf(i)), sampleRate), sampleRate);
+        track->makeSamples = [i, sampleRate, name = track->name] {
+            return std::make_unique<Mixdown>(name, MusicScore(i), sampleRate);
+        };
+        tracks.push_back(std::move(track));
     }
     return tracks;
 }

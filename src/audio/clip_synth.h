@@ -8,13 +8,13 @@
 
 namespace game {
 
-// The game's sounds, made by its own code at start so that no sound file ships: short interface
-// sounds named "click", "money", "open", "block", "upgrade" and "close", and music tracks of about a
-// minute named "music_0", "music_1", ... Each call makes the same samples.
+// The game's sounds, made by its own code so that no sound file ships: short interface sounds named
+// "click", "money", "open", "block", "upgrade" and "close", made at once, and music tracks of about a
+// minute named "music_0", "music_1", ..., made only when played (a track's samples are 2.6 MiB). Each
+// making makes the same samples.
 std::vector<engine::AudioClipRef> SynthesizeInterfaceSounds(int sampleRate = 44100);
-// Up to three distinct tracks; more repeat their styles with other melodies. The tracks are made side by
-// side on threads of their own.
-std::vector<engine::AudioClipRef> SynthesizeMusicTracks(int count = 3, int sampleRate = 22050);
+// Up to three distinct tracks; more repeat their styles with other melodies.
+std::vector<engine::AudioClipRef> MusicTracks(int count = 3, int sampleRate = 22050);
 
 // What the player reads for a music track: its title, "Now playing: Morning Shift"; the clip's own name
 // for any other clip.

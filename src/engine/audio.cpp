@@ -4,6 +4,24 @@
 
 namespace engine {
 
+AudioClipRef MakeNow(ClipMaking& making) {
+    while (!making.MakeMore()) {
+    }
+    return making.Take();
+}
+
+AudioClipRef AudioSource::GetSound() const {
+    if (clip == nullptr || !clip->makeSamples) {
+        return clip;
+    }
+    return madeFrom_ == clip ? made_ : nullptr;
+}
+
+void AudioSource::SetMadeSound(AudioClipRef madeFrom, AudioClipRef made) {
+    madeFrom_ = std::move(madeFrom);
+    made_ = std::move(made);
+}
+
 void AudioSource::Play() {
     playing_ = clip != nullptr;
     paused_ = false;

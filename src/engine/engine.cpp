@@ -92,6 +92,11 @@ void Engine::StepAudio() {
     for (AudioSource* source : audioSources_) {
         source->Advance(clock_.DeltaTime());
     }
+    if (audioOutput_->NeedsSamples()) {
+        clipMaker_.Supply(audioSources_);
+    } else if (clipMaker_.HeldCount() > 0) {
+        clipMaker_.LetGo(audioSources_);
+    }
     audioOutput_->Update(audioSources_);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/clip_maker.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/math.h"
@@ -73,6 +74,8 @@ class Engine {
     void CloseAudio();
     void RegisterAudioSource(AudioSource& source);
     void UnregisterAudioSource(const AudioSource& source);
+    // The clips made when played, for the output that is open.
+    ClipMaker& GetClipMaker() { return clipMaker_; }
 
     // Runs a task on the game's thread before the next frame (callbacks from services arrive so).
     void Post(std::function<void()> task);
@@ -105,6 +108,7 @@ class Engine {
     std::unique_ptr<FileExchange> besideFolder_;
     std::unique_ptr<AudioOutput> audioOutput_;
     std::vector<AudioSource*> audioSources_;
+    ClipMaker clipMaker_;
     std::vector<std::function<void()>> posted_;
     Engine* previous_ = nullptr;
     bool quit_ = false;

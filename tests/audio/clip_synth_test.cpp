@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -21,11 +22,24 @@ void PrintTo(const ClipCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// A clip made when played, made now.
+engine::AudioClipRef Made(const engine::AudioClipRef& clip) {
+    return engine::MakeNow(*clip->makeSamples());
+}
+
+std::vector<engine::AudioClipRef> MadeTracks(int count, int rate) {
+    std::vector<engine::AudioClipRef> made;
+    for (const auto& track : MusicTracks(count, rate)) {
+        made.push_back(Made(track));
+    }
+    return made;
+}
+
 class SynthesizedClip : public testing::TestWithParam<ClipCase> {
   protected:
     static engine::AudioClipRef Find(const std::string& name) {
         static const auto sounds = SynthesizeInterfaceSounds();
-        static const auto music = SynthesizeMusicTracks();
+        static const auto music = MadeTracks(3, 22050);
         auto clip = FindClip(sounds, name);
         return clip != nullptr ? clip : FindClip(music, name);
     }
@@ -59,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(EveryClip, SynthesizedClip,
                          testing::PrintToStringParamName());
 
 TEST(ClipSynth, MakesTheSameSamplesEveryTimeAndDistinctTracks) {
-    const auto first = SynthesizeMusicTracks(3, 8000);
-    const auto second = SynthesizeMusicTracks(3, 8000);
+    const auto first = MadeTracks(3, 8000);
+    const auto second = MadeTracks(3, 8000);
     ASSERT_EQ(first.size(), 3u);
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i]->samples, second[i]->samples);
@@ -69,6 +83,30 @@ TEST(ClipSynth, MakesTheSameSamplesEveryTimeAndDistinctTracks) {
     EXPECT_NE(first[0]->samples, first[1]->samples);
     EXPECT_NE(first[1]->samples, first[2]->samples);
     EXPECT_EQ(FindClip(first, "music_3"), nullptr);
+}
+
+std::uint64_t Fingerprint(const std::vector<std::int16_t>& samples) {
+    std::uint64_t hash = 1469598103934665603u;  // FNV-1a over the samples' 16 bits
+    for (const std::int16_t sample : samples) {
+        hash = (hash ^ static_cast<std::uint16_t>(sample)) * 1099511628211u;
+    }
+    return hash;
+}
+
+// The tracks the player hears, fingerprinted when they were still made whole at start: making them in
+// pieces when first played must not change a sample.
+TEST(ClipSynth, ATrackMadeWhenPlayedIsTheTrackThePlayerHeard) {
+    const std::uint64_t heard[] = {0xa1dfc03ce01f47d3u, 0xaa63647cb2db945eu, 0xbae0f76ddbd452bcu};
+    const auto tracks = MusicTracks();
+    ASSERT_EQ(tracks.size(), std::size(heard));
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        EXPECT_TRUE(tracks[i]->samples.empty()) << "nothing made before it is played";
+        const engine::AudioClipRef made = Made(tracks[i]);
+        EXPECT_EQ(made->name, tracks[i]->name);
+        EXPECT_EQ(made->samples.size(), 1356075u);
+        EXPECT_EQ(made->lengthSeconds, tracks[i]->lengthSeconds);
+        EXPECT_EQ(Fingerprint(made->samples), heard[i]) << tracks[i]->name;
+    }
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "audio/clip_synth.h"
 #include "core/storage.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "persistence/save_serial.h"
+#include "support/recording_audio.h"
 #include "support/sound_log.h"
 #include "support/store_fixture.h"
 
@@ -331,6 +334,91 @@ TEST_F(SoundSwitches, WithMusicOffNothingPlaysAndTheTrackStepWaits) {
     sounds.ChangeStateMusic();
     engine.RunFor(3, kFrame);
     EXPECT_TRUE(music->IsPaused());
+}
+
+// The shipped music, made when played: the samples of a track exist only while it is heard, one track at a
+// time, and none while music is off or nobody can hear it.
+class MadeMusic : public SoundSwitches {
+  protected:
+    MadeMusic() { sounds.musicClips = MusicTracks(3, 8000); }
+
+    // Every made track that still exists, of those the output heard.
+    std::size_t TracksAlive() {
+        for (const engine::AudioClipRef& sound : output->heard) {
+            const auto seen = [&sound](const auto& track) { return track.lock() == sound; };
+            if (sound->name.starts_with("music_") && std::none_of(made_.begin(), made_.end(), seen)) {
+                made_.push_back(sound);
+            }
+        }
+        std::erase_if(made_, [](const auto& track) { return track.expired(); });
+        return made_.size();
+    }
+    std::vector<std::string> HeardTracks() const {
+        std::vector<std::string> names;
+        for (const engine::AudioClipRef& sound : output->heard) {
+            EXPECT_FALSE(sound->samples.empty());
+            names.push_back(sound->name);
+        }
+        return names;
+    }
+
+    testing_support::RecordingAudioOutput* output = &testing_support::OpenRecordingAudio(engine);
+
+  private:
+    std::vector<std::weak_ptr<const engine::AudioClip>> made_;
+};
+
+TEST_F(MadeMusic, ATrackIsMadeWhenPlayedAndLetGoWhenAnotherReplacesIt) {
+    Start();
+    EXPECT_TRUE(output->heard.empty()) << "a moment later than the first frame";
+    testing_support::FinishMakings(engine, kFrame);
+    engine::AudioSource* music = sounds.backgroundMusic.Get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(HeardTracks(), std::vector<std::string>{music->clip->name});
+    EXPECT_EQ(music->GetSound()->samples.size(), static_cast<std::size_t>(music->clip->lengthSeconds * 8000));
+    EXPECT_EQ(TracksAlive(), 1u);
+
+    // Track after track: each is made as it starts, the one before let go in the same frame.
+    std::set<std::string> played{music->clip->name};
+    for (int frame = 0; frame < 4000 && played.size() < 3; ++frame) {
+        engine.Step(kFrame);
+        if (music->IsPlaying() && music->GetSound() == nullptr) {
+            engine.GetClipMaker().FinishMakings();
+            engine.Step(kFrame);
+            played.insert(music->clip->name);
+            ASSERT_EQ(HeardTracks(), std::vector<std::string>{music->clip->name});
+        }
+        ASSERT_LE(TracksAlive(), 1u) << "at " << frame;
+    }
+    EXPECT_EQ(played.size(), 3u);
+    EXPECT_EQ(engine.GetClipMaker().HeldCount(), 1u);
+}
+
+TEST_F(MadeMusic, MusicSwitchedOffLetsItsTrackGoAndOnAgainMakesOne) {
+    Start();
+    testing_support::FinishMakings(engine, kFrame);
+    ASSERT_EQ(TracksAlive(), 1u);
+    sounds.ChangeStateMusic();
+    engine.Step(kFrame);
+    EXPECT_TRUE(output->heard.empty());
+    EXPECT_EQ(TracksAlive(), 0u);
+    EXPECT_EQ(engine.GetClipMaker().HeldCount(), 0u);
+
+    sounds.ChangeStateMusic();
+    testing_support::FinishMakings(engine, kFrame);
+    EXPECT_EQ(HeardTracks(), std::vector<std::string>{sounds.backgroundMusic.Get()->clip->name});
+    EXPECT_EQ(TracksAlive(), 1u);
+}
+
+TEST_F(SoundSwitches, NoTrackIsMadeForAnOutputNobodyHears) {
+    sounds.musicClips = MusicTracks(1, 8000);
+    Start();
+    engine.RunFor(1, kFrame);
+    engine.GetClipMaker().FinishMakings();
+    engine.Step(kFrame);
+    ASSERT_TRUE(sounds.backgroundMusic.Get()->IsPlaying());
+    EXPECT_EQ(sounds.backgroundMusic.Get()->GetSound(), nullptr);
+    EXPECT_EQ(engine.GetClipMaker().HeldCount(), 0u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "screens/game_scene.h"
 #include "screens/video_screen.h"
 #include "support/game_scene_fixture.h"
+#include "support/recording_audio.h"
 
 namespace game {
 namespace {
@@ -182,6 +183,30 @@ TEST_F(GameSceneTest, TheSoundTogglesKeepTheirIconThePanelsViewAndTheSavedSwitch
     }
     ASSERT_TRUE(Tap(settings.close));
     EXPECT_FALSE(settings.ui->soundPanel->IsActiveSelf());
+}
+
+// What the player hears as the music toggle is tapped: a track with its samples, nothing (and no track
+// held), then a track again.
+TEST_F(GameSceneTest, TheMusicToggleSilencesTheMusicAndBringsATrackBack) {
+    Start();
+    testing_support::RecordingAudioOutput& output = testing_support::OpenRecordingAudio(*engine_);
+    FinishTutorial();
+    Run(3);
+    const auto heardMusic = [&output] {
+        return std::count_if(output.heard.begin(), output.heard.end(), [](const engine::AudioClipRef& sound) {
+            return sound->name.starts_with("music_") && !sound->samples.empty();
+        });
+    };
+    testing_support::FinishMakings(*engine_);
+    EXPECT_EQ(heardMusic(), 1);
+    ASSERT_TRUE(Tap(game_.topBar.settings));
+    ASSERT_TRUE(Tap(game_.soundSettings.music));
+    EXPECT_EQ(heardMusic(), 0);
+    EXPECT_EQ(engine_->GetClipMaker().HeldCount(), 0u);
+    ASSERT_TRUE(Tap(game_.soundSettings.music));
+    testing_support::FinishMakings(*engine_);
+    EXPECT_EQ(heardMusic(), 1);
+    EXPECT_EQ(engine_->GetClipMaker().HeldCount(), 1u);
 }
 
 TEST_F(GameSceneTest, ASaleShowsTheMoneyItBroughtRisingFromTheMoneyLabel) {

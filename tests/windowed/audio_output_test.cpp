@@ -153,6 +153,53 @@ TEST_F(SdlAudioTest, ALongClipStreamsAndFollowsItsSource) {
     EXPECT_FALSE(output->IsStreamed(first));
 }
 
+// A clip made when played, a second of the tone's samples a piece.
+AudioClipRef MadeWhenPlayed(float seconds) {
+    struct ToneMaking : ClipMaking {
+        float seconds;
+        float made = 0;
+        bool MakeMore() override { return ++made >= seconds; }
+        AudioClipRef Take() override { return Tone(seconds); }
+    };
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "tone";
+    clip->sampleRate = 22050;
+    clip->lengthSeconds = seconds;
+    clip->makeSamples = [seconds] {
+        auto making = std::make_unique<ToneMaking>();
+        making->seconds = seconds;
+        return making;
+    };
+    return clip;
+}
+
+// Music made when played streams once made, from where its source's clock stands, and falls silent and
+// is let go while its source is paused.
+TEST_F(SdlAudioTest, AClipMadeWhenPlayedJoinsWhereItsClockStandsAndIsLetGoWhenPaused) {
+    AudioSource& source = Source(MadeWhenPlayed(30));
+    source.Play();
+    engine.Step(0.5f);
+    engine.GetClipMaker().FinishMakings();
+    EXPECT_FALSE(output->IsStreamed(source));
+    engine.Step(0.5f);
+    ASSERT_TRUE(output->IsStreamed(source));
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    const std::weak_ptr<const AudioClip> made = source.GetSound();
+    // A second in, the stream holds the 29 seconds left.
+    EXPECT_NEAR(static_cast<double>(output->FramesOf(source)), 29.0 * output->DeviceRate(), 2);
+
+    source.Pause();
+    engine.Step(0.01f);
+    EXPECT_FALSE(output->IsStreamed(source));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(made.expired());
+    source.UnPause();
+    engine.Step(0.01f);
+    engine.GetClipMaker().FinishMakings();
+    engine.Step(0.01f);
+    EXPECT_TRUE(output->IsStreamed(source));
+}
+
 TEST(ClipStream, ReadsAsAMonoWavFileOfTheSamples) {
     auto clip = std::make_shared<AudioClip>();
     clip->sampleRate = 22050;
@@ -179,6 +226,14 @@ TEST(ClipStream, ReadsAsAMonoWavFileOfTheSamples) {
     EXPECT_EQ(SDL_RWread(faster, bytes, 1, 28), 28u);
     EXPECT_EQ(bytes[24] | (bytes[25] << 8), 44100);  // the pitch in the rate
     SDL_RWclose(faster);
+    SDL_RWops* later = OpenClipAsWav(clip, 1, 2);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(SDL_RWsize(later), 44 + 4);
+    EXPECT_EQ(SDL_RWread(later, bytes, 1, sizeof bytes), 48u);
+    EXPECT_EQ(bytes[40], 4);                       // the data's length from the third sample on
+    EXPECT_EQ(bytes[44] | (bytes[45] << 8), 300);  // which comes first
+    SDL_RWclose(later);
+    EXPECT_EQ(OpenClipAsWav(clip, 1, 4), nullptr);
     EXPECT_EQ(OpenClipAsWav(std::make_shared<AudioClip>()), nullptr);
     EXPECT_EQ(OpenClipAsWav(clip, std::nan("")), nullptr);
 }

@@ -26,11 +26,13 @@ double Pitch(const AudioSource& source) {
     return static_cast<double>(std::clamp(source.pitch, kMinPitch, kMaxPitch));
 }
 
-std::vector<Sint16> Resample(const AudioClip& clip, double pitch, int rate, int channels) {
-    const std::size_t count = clip.samples.size();
-    if (count == 0 || clip.sampleRate <= 0) {
+// From the sample `from` on.
+std::vector<Sint16> Resample(const AudioClip& clip, std::size_t from, double pitch, int rate, int channels) {
+    if (from >= clip.samples.size() || clip.sampleRate <= 0) {
         return {};
     }
+    const Sint16* samples = clip.samples.data() + from;
+    const std::size_t count = clip.samples.size() - from;
     const double step = clip.sampleRate * pitch / rate;
     const auto frames = static_cast<std::size_t>(static_cast<double>(count - 1) / step) + 1;
     std::vector<Sint16> out;
@@ -39,12 +41,25 @@ std::vector<Sint16> Resample(const AudioClip& clip, double pitch, int rate, int 
         const double at = static_cast<double>(i) * step;
         const auto index = static_cast<std::size_t>(at);
         const double fraction = at - static_cast<double>(index);
-        const double a = clip.samples[index];
-        const double b = index + 1 < count ? clip.samples[index + 1] : a;
+        const double a = samples[index];
+        const double b = index + 1 < count ? samples[index + 1] : a;
         const auto value = static_cast<Sint16>(std::lround(a + (b - a) * fraction));
         out.insert(out.end(), static_cast<std::size_t>(channels), value);
     }
     return out;
+}
+
+// Where a sound that joins late starts: where the source's clock stands (a clip made when played that was
+// not ready at its Play). A looped sound starts from its beginning.
+std::size_t StartSample(const AudioSource& source, const AudioClip& sound, bool restarted) {
+    if (restarted || source.loop) {
+        return 0;
+    }
+    return static_cast<std::size_t>(static_cast<double>(source.GetTime()) * sound.sampleRate);
+}
+
+bool SameClip(const std::weak_ptr<const AudioClip>& a, const AudioClipRef& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
 }
 
 }  // namespace
@@ -107,11 +122,12 @@ void SdlAudioOutput::Silence(const AudioSource& source, Voice& voice) {
     voice.samples = {};
 }
 
-bool SdlAudioOutput::StartStream(const AudioSource& source, Voice& voice) {
-    if (source.clip->lengthSeconds < kStreamSeconds || Mix_PlayingMusic() != 0) {
+bool SdlAudioOutput::StartStream(const AudioSource& source, Voice& voice, const AudioClipRef& sound,
+                                 std::size_t from) {
+    if (sound->lengthSeconds < kStreamSeconds || Mix_PlayingMusic() != 0) {
         return false;
     }
-    SDL_RWops* wav = OpenClipAsWav(source.clip, Pitch(source));
+    SDL_RWops* wav = OpenClipAsWav(sound, Pitch(source), from);
     Mix_Music* music = wav != nullptr ? Mix_LoadMUSType_RW(wav, MUS_WAV, 1) : nullptr;
     if (music == nullptr) {
         return false;
@@ -134,12 +150,16 @@ void SdlAudioOutput::Hold(const Voice& voice, bool held) {
     }
 }
 
-void SdlAudioOutput::Start(const AudioSource& source, Voice& voice) {
+void SdlAudioOutput::Start(const AudioSource& source, Voice& voice, const AudioClipRef& sound,
+                           bool restarted) {
     Silence(source, voice);
-    if (StartStream(source, voice)) {
+    voice.sound = sound;
+    const std::size_t from = StartSample(source, *sound, restarted);
+    voice.from = from;
+    if (StartStream(source, voice, sound, from)) {
         return;
     }
-    voice.samples = Resample(*source.clip, Pitch(source), rate_, channels_);
+    voice.samples = Resample(*sound, from, Pitch(source), rate_, channels_);
     if (voice.samples.empty()) {
         return;
     }
@@ -179,14 +199,17 @@ void SdlAudioOutput::Update(const std::vector<AudioSource*>& sources) {
             found = voices_.emplace(source, Voice{}).first;
         }
         Voice& voice = found->second;
-        if (!wanted) {
+        const bool restarted = voice.playCount != source->GetPlayCount();
+        voice.playCount = source->GetPlayCount();
+        // Not wanted, or a clip made when played that is being made or was let go.
+        const AudioClipRef sound = wanted ? source->GetSound() : nullptr;
+        if (sound == nullptr) {
             Silence(*source, voice);
-            voice.playCount = source->GetPlayCount();
+            voice.sound.reset();
             continue;
         }
-        if (voice.playCount != source->GetPlayCount()) {
-            voice.playCount = source->GetPlayCount();
-            Start(*source, voice);
+        if (restarted || !SameClip(voice.sound, sound)) {
+            Start(*source, voice, sound, restarted);
         }
         if (voice.channel < 0 && voice.music == nullptr) {
             continue;
@@ -232,10 +255,10 @@ std::size_t SdlAudioOutput::FramesOf(const AudioSource& source) const {
     if (found == voices_.end()) {
         return 0;
     }
-    if (found->second.music != nullptr) {
-        const AudioClip& clip = *source.clip;
-        return static_cast<std::size_t>(std::llround(static_cast<double>(clip.samples.size()) * rate_ /
-                                                     (clip.sampleRate * Pitch(source))));
+    const AudioClipRef sound = found->second.sound.lock();
+    if (found->second.music != nullptr && sound != nullptr) {
+        const auto left = static_cast<double>(sound->samples.size() - found->second.from);
+        return static_cast<std::size_t>(std::llround(left * rate_ / (sound->sampleRate * Pitch(source))));
     }
     return found->second.channel >= 0 ? found->second.samples.size() / static_cast<std::size_t>(channels_)
                                       : 0;

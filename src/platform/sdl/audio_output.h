@@ -8,6 +8,8 @@
 //  [x] no audio device: Open says so once in the log and the game runs silent
 //  [x] a long clip at pitch 1 (the music) streamed as the mixer's one music stream, straight from its
 //      samples; a second one at the same time gets a chunk like a short sound
+//  [x] a clip made when played sounds once it is made, from where its source's clock stands then, and
+//      falls silent when its source lets it go (paused, stopped or given another clip)
 //  [ ] positional sound, effects
 
 #include <SDL_mixer.h>
@@ -34,7 +36,7 @@ class SdlAudioOutput : public AudioOutput {
 
     // The mixer channel a source sounds on, or -1.
     int ChannelOf(const AudioSource& source) const;
-    // Frames a source sounds with at the device's rate, 0 when silent.
+    // Frames a source sounds with at the device's rate (from where it started), 0 when silent.
     std::size_t FramesOf(const AudioSource& source) const;
     // Whether a source sounds as the mixer's music stream rather than on a channel.
     bool IsStreamed(const AudioSource& source) const;
@@ -44,6 +46,8 @@ class SdlAudioOutput : public AudioOutput {
     struct Voice {
         int channel = -1;
         std::uint64_t playCount = 0;
+        std::weak_ptr<const AudioClip> sound;  // what was last started, sounding or ended
+        std::size_t from = 0;                  // the sample it started at
         bool paused = false;
         std::vector<Sint16> samples;  // the chunk points into these
         Mix_Chunk* chunk = nullptr;
@@ -52,8 +56,9 @@ class SdlAudioOutput : public AudioOutput {
 
     SdlAudioOutput(int rate, int channels, int mixChannels)
         : rate_(rate), channels_(channels), owners_(static_cast<std::size_t>(mixChannels), nullptr) {}
-    void Start(const AudioSource& source, Voice& voice);
-    bool StartStream(const AudioSource& source, Voice& voice);
+    // A restarted sound starts at its beginning, one that joins late where its source's clock stands.
+    void Start(const AudioSource& source, Voice& voice, const AudioClipRef& sound, bool restarted);
+    bool StartStream(const AudioSource& source, Voice& voice, const AudioClipRef& sound, std::size_t from);
     void Hold(const Voice& voice, bool held);
     void Silence(const AudioSource& source, Voice& voice);
     // Whether the voice's sound is still the one on its channel.

@@ -14,12 +14,12 @@ constexpr std::size_t kHeaderBytes = 44;
 
 struct ClipReader {
     AudioClipRef clip;
+    std::size_t from = 0;
     std::array<Uint8, kHeaderBytes> header{};
     Sint64 at = 0;
 
-    Sint64 Size() const {
-        return static_cast<Sint64>(kHeaderBytes + clip->samples.size() * sizeof(std::int16_t));
-    }
+    std::size_t SampleCount() const { return clip->samples.size() - from; }
+    Sint64 Size() const { return static_cast<Sint64>(kHeaderBytes + SampleCount() * sizeof(std::int16_t)); }
 };
 
 void PutLittle(Uint8* at, std::uint32_t value, int bytes) {
@@ -28,8 +28,8 @@ void PutLittle(Uint8* at, std::uint32_t value, int bytes) {
     }
 }
 
-std::array<Uint8, kHeaderBytes> WavHeader(const AudioClip& clip, std::uint32_t rate) {
-    const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * sizeof(std::int16_t));
+std::array<Uint8, kHeaderBytes> WavHeader(std::size_t sampleCount, std::uint32_t rate) {
+    const auto dataBytes = static_cast<std::uint32_t>(sampleCount * sizeof(std::int16_t));
     std::array<Uint8, kHeaderBytes> header{};
     std::memcpy(header.data(), "RIFF", 4);
     PutLittle(&header[4], 36 + dataBytes, 4);
@@ -73,7 +73,7 @@ std::size_t Read(SDL_RWops* stream, void* into, std::size_t size, std::size_t co
     const Sint64 wanted = static_cast<Sint64>(size * count);
     const Sint64 end = std::min(reader.at + wanted, reader.Size());
     auto* out = static_cast<Uint8*>(into);
-    const auto* samples = reinterpret_cast<const Uint8*>(reader.clip->samples.data());
+    const auto* samples = reinterpret_cast<const Uint8*>(reader.clip->samples.data() + reader.from);
     constexpr auto header = static_cast<Sint64>(kHeaderBytes);
     for (Sint64 at = reader.at; at < end;) {
         const Sint64 run = at < header ? std::min(end, header) - at : end - at;
@@ -99,8 +99,8 @@ int Close(SDL_RWops* stream) {
 
 }  // namespace
 
-SDL_RWops* OpenClipAsWav(AudioClipRef clip, double pitch) {
-    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || clip == nullptr || clip->samples.empty()) {
+SDL_RWops* OpenClipAsWav(AudioClipRef clip, double pitch, std::size_t from) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || clip == nullptr || from >= clip->samples.size()) {
         return nullptr;
     }
     const double rate = std::round(clip->sampleRate * pitch);
@@ -111,8 +111,8 @@ SDL_RWops* OpenClipAsWav(AudioClipRef clip, double pitch) {
     if (stream == nullptr) {
         return nullptr;
     }
-    auto* reader = new ClipReader{std::move(clip)};
-    reader->header = WavHeader(*reader->clip, static_cast<std::uint32_t>(rate));
+    auto* reader = new ClipReader{std::move(clip), from};
+    reader->header = WavHeader(reader->SampleCount(), static_cast<std::uint32_t>(rate));
     stream->size = SizeOf;
     stream->seek = Seek;
     stream->read = Read;

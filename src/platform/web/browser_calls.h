@@ -23,6 +23,7 @@ void industry_design_size(double width, double height);
 
 int industry_audio_ready();
 int industry_audio_clip(const std::int16_t* samples, int count, int sampleRate);
+void industry_audio_forget_clip(int clip);
 int industry_audio_play(int clip, float volume, float pitch, int loop, float offsetSeconds);
 void industry_audio_volume(int voice, float volume);
 void industry_audio_stop(int voice);

@@ -250,6 +250,11 @@ mergeInto(LibraryManager.library, {
         return IndustryAudio.buffers.length - 1;
     },
 
+    industry_audio_forget_clip__deps: ['$IndustryAudio'],
+    industry_audio_forget_clip: function(clip) {
+        IndustryAudio.buffers[clip] = null;  // a node still playing it keeps it until it ends
+    },
+
     industry_audio_play__deps: ['$IndustryAudio'],
     industry_audio_play: function(clip, volume, pitch, loop, offset) {
         const context = IndustryAudio.context;

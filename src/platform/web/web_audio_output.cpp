@@ -30,15 +30,17 @@ int WebAudioOutput::ClipBuffer(const AudioClipRef& clip) {
     return found->second.second;
 }
 
-void WebAudioOutput::Start(const AudioSource& source, Voice& voice) {
+void WebAudioOutput::Start(const AudioSource& source, Voice& voice, bool restarted) {
     Silence(voice);
-    const AudioClipRef& clip = source.clip;
+    const AudioClipRef clip = source.GetSound();
     if (clip == nullptr || clip->samples.empty() || clip->sampleRate <= 0) {
         return;
     }
     const float length = static_cast<float>(clip->samples.size()) / static_cast<float>(clip->sampleRate);
-    // The source's clock runs at its pitch; the buffer's offset is in the clip's own seconds.
-    float offset = source.GetTime() * std::max(source.pitch, 0.01f);
+    // A sound played now starts at its beginning; one that joins late (audio unlocked by the first
+    // touch, a clip made when played) where the source's clock stands, which counts the clip's own
+    // seconds.
+    float offset = restarted ? 0.0f : source.GetTime();
     if (source.loop) {
         offset = std::fmod(offset, length);
     } else if (offset >= length) {
@@ -67,12 +69,27 @@ void WebAudioOutput::Update(const std::vector<AudioSource*>& sources) {
             continue;
         }
         if (ready && (restarted || voice.voice == 0)) {
-            Start(*source, voice);
+            Start(*source, voice, restarted);
         }
         if (voice.voice != 0) {
             industry_audio_volume(voice.voice, std::clamp(source->volume, 0.0f, 1.0f));
         }
     }
+    ForgetGoneClips();
+}
+
+bool WebAudioOutput::NeedsSamples() const {
+    return industry_audio_ready() != 0;
+}
+
+void WebAudioOutput::ForgetGoneClips() {
+    std::erase_if(buffers_, [](const auto& item) {
+        if (!item.second.first.expired()) {
+            return false;
+        }
+        industry_audio_forget_clip(item.second.second);
+        return true;
+    });
 }
 
 void WebAudioOutput::Forget(const AudioSource& source) {

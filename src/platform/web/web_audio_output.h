@@ -6,6 +6,8 @@
 //      source's clock stands
 //  [x] silent until the page's first touch unlocks audio, then what should be sounding starts where it
 //      would be by then (the music); the page suspends the context while it is hidden
+//  [x] clips made when played are made only once audio is unlocked, and join where their source's
+//      clock stands once made; a clip's buffer is let go with the clip
 
 #include <unordered_map>
 #include <vector>
@@ -20,6 +22,7 @@ class WebAudioOutput final : public AudioOutput {
 
     void Update(const std::vector<AudioSource*>& sources) override;
     void Forget(const AudioSource& source) override;
+    bool NeedsSamples() const override;
 
   private:
     struct Voice {
@@ -28,8 +31,11 @@ class WebAudioOutput final : public AudioOutput {
     };
 
     int ClipBuffer(const AudioClipRef& clip);
-    void Start(const AudioSource& source, Voice& voice);
+    // A restarted sound starts at its beginning, one that joins late where its source's clock stands.
+    void Start(const AudioSource& source, Voice& voice, bool restarted);
     static void Silence(Voice& voice);
+    // The page's buffers of clips that are gone (a track no longer played) are let go.
+    void ForgetGoneClips();
 
     std::unordered_map<const AudioSource*, Voice> voices_;
     std::unordered_map<const AudioClip*, std::pair<std::weak_ptr<const AudioClip>, int>> buffers_;
