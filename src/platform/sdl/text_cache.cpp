@@ -11,17 +11,9 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr int kOpenSize = 32;
-
 bool IsFile(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
-}
-
-std::filesystem::path BoldSibling(const std::filesystem::path& regular) {
-    const std::filesystem::path bold =
-        regular.parent_path() / (regular.stem().string() + "-Bold" + regular.extension().string());
-    return IsFile(bold) ? bold : std::filesystem::path();
 }
 
 int WrappedAlign(TextLabel::Align align) {
@@ -123,36 +115,21 @@ std::filesystem::path FindDefaultFont() {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontPath)
-    : renderer_(renderer), cache_([](Rendered& rendered) {
+    : renderer_(renderer), fonts_(fontPath), cache_([](Rendered& rendered) {
           if (rendered.texture != nullptr) {
               SDL_DestroyTexture(rendered.texture);
           }
       }) {
-    if (fontPath.empty() || (regular_ = TTF_OpenFont(fontPath.string().c_str(), kOpenSize)) == nullptr) {
+    if (!fonts_.HasFont()) {
         Log::Error("No font for text labels" +
                    (fontPath.empty() ? std::string() : " at " + fontPath.string()) +
                    "; labels are not drawn (--font PATH names one)");
-        return;
-    }
-    const std::filesystem::path boldPath = BoldSibling(fontPath);
-    bold_ = TTF_OpenFont((boldPath.empty() ? fontPath : boldPath).string().c_str(), kOpenSize);
-    if (bold_ != nullptr && boldPath.empty()) {
-        TTF_SetFontStyle(bold_, TTF_STYLE_BOLD);
-    }
-}
-
-TextCache::~TextCache() {
-    if (bold_ != nullptr) {
-        TTF_CloseFont(bold_);
-    }
-    if (regular_ != nullptr) {
-        TTF_CloseFont(regular_);
     }
 }
 
 TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, bool bold, TextLabel::Align align,
                                    const TextBox& box) {
-    if (regular_ == nullptr) {
+    if (!fonts_.HasFont()) {
         return {};
     }
     return cache_.Get(
@@ -162,8 +139,7 @@ TextCache::Rendered TextCache::Get(const std::string& text, int pixelSize, bool 
 }
 
 TTF_Font* TextCache::FontAt(const TextKey& key, int pixelSize) {
-    TTF_Font* font = key.bold && bold_ != nullptr ? bold_ : regular_;
-    return TTF_SetFontSize(font, pixelSize) == 0 ? font : nullptr;
+    return fonts_.At(key.bold, pixelSize);
 }
 
 TextSize TextCache::MeasureAt(const TextKey& key, const std::string& text, int pixelSize) {

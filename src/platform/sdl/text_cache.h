@@ -2,7 +2,7 @@
 
 // Text labels rendered by SDL2_ttf and kept as textures.
 //  [x] UTF-8 text in one font file: DejaVu Sans, looked for at start, or the one --font names
-//  [x] bold from the font's bold sibling file when there is one, else emboldened by SDL2_ttf
+//  [x] a font for each weight and size (platform/sdl/sized_fonts.h), so glyphs stay rasterized
 //  [x] lines wrapped to a width and aligned left, centre or right; newlines kept
 //  [x] text too big for its box shrunk until it fits, down to half its size, or a log's oldest lines
 //      left out (platform/draw/text_fit.h)
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/draw/rendered_text_cache.h"
+#include "platform/sdl/sized_fonts.h"
 
 namespace engine::sdl {
 
@@ -32,11 +33,10 @@ class TextCache {
 
     // Needs TTF_Init done. A missing font is logged once and every label then draws nothing.
     TextCache(SDL_Renderer* renderer, const std::filesystem::path& fontPath);
-    ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    bool HasFont() const { return regular_ != nullptr; }
+    bool HasFont() const { return fonts_.HasFont(); }
     // White text, to be tinted when drawn. A box's wrapWidth <= 0 breaks lines only at newlines; its
     // maxHeight > 0 makes the text fit the box as its overflow says.
     Rendered Get(const std::string& text, int pixelSize, bool bold, TextLabel::Align align,
@@ -48,7 +48,7 @@ class TextCache {
     std::size_t EntryCount() const { return cache_.EntryCount(); }
 
   private:
-    // The key's font at this size, or null when SDL_ttf cannot set it.
+    // The key's font at this size, or null when SDL_ttf cannot open it.
     TTF_Font* FontAt(const TextKey& key, int pixelSize);
     // What the key's look of this text at this size takes, wrapped, without rendering it.
     TextSize MeasureAt(const TextKey& key, const std::string& text, int pixelSize);
@@ -56,8 +56,7 @@ class TextCache {
     Rendered RenderAt(const TextKey& key, const std::string& text, int pixelSize);
 
     SDL_Renderer* renderer_;
-    TTF_Font* regular_ = nullptr;
-    TTF_Font* bold_ = nullptr;  // may be the regular font's file with the bold style
+    SizedFonts fonts_;
     RenderedTextCache<Rendered> cache_;
 };
 
