@@ -146,5 +146,44 @@ TEST_F(SceneRendererTest, AFrameTheSameAsTheLastIsNotDrawnAgain) {
     EXPECT_EQ(device.Drawn().size(), 2U) << "Draw always draws";
 }
 
+// Under a root that hides the screen (the splash) nothing is drawn, but from the second frame on the
+// texts and pictures there are made a few a frame and kept asked for, so that the frame the cover goes
+// in makes none of them: it would make them all at once.
+TEST_F(SceneRendererTest, WhatACoverHidesIsMadeReadyAFewAFrameAndNotAllWhenItGoes) {
+    SceneObject& back = Root("back");
+    constexpr int kLabels = 9;
+    std::vector<std::string> texts;
+    for (int i = 0; i < kLabels; ++i) {
+        SceneObject& label = engine.GetScene().CreateObject("label", &back);
+        label.AddComponent<RectTransform>().sizeDelta = {600, 100};
+        texts.push_back("Copper " + std::to_string(i));
+        label.AddComponent<TextLabel>().text = texts.back();
+    }
+    auto picture = std::make_shared<Picture>();
+    picture->width = picture->height = 2;
+    picture->pixels.assign(4, 0xFFFFFFFFu);
+    Box(back, {100, 100}, 10).GetComponent<Image>()->picture = picture;
+    SceneObject& cover = Root("cover");  // its own opaque image over the whole screen
+    cover.AddComponent<Image>().color = {20.0f / 255, 0, 0, 1};
+
+    EXPECT_EQ(DrawnReds(), (std::vector<int>{20}));
+    EXPECT_TRUE(device.Texts().empty()) << "the first frame is the cover's alone";
+    const int frames =
+        (kLabels + 1 + SceneRenderer::kPreparedPerFrame - 1) / SceneRenderer::kPreparedPerFrame;
+    for (int frame = 1; frame <= frames; ++frame) {
+        EXPECT_EQ(DrawnReds(), (std::vector<int>{20}));
+        EXPECT_EQ(device.Texts().size(),
+                  std::min<std::size_t>(kLabels, frame * SceneRenderer::kPreparedPerFrame))
+            << "frame " << frame;
+    }
+    EXPECT_EQ(device.Texts(), texts) << "all made, and kept asked for";
+    EXPECT_EQ(renderer.PictureTextureCount(), 1U);
+
+    const TextureId made = device.TexturesMade();
+    cover.SetActive(false);
+    EXPECT_EQ(DrawnReds().size(), static_cast<std::size_t>(kLabels + 1));
+    EXPECT_EQ(device.TexturesMade(), made) << "nothing left to make when the cover went";
+}
+
 }  // namespace
 }  // namespace engine

@@ -28,6 +28,8 @@ class NullDrawDevice final : public DrawDevice {
     const std::vector<std::string>& Texts() const { return texts_; }
     // How many frames were drawn (cleared and submitted) so far.
     int Submitted() const { return submitted_; }
+    // How many textures were made so far, for pictures and for texts asked for the first time.
+    TextureId TexturesMade() const { return lastTexture_; }
 
     void Clear() override {
         drawn_.clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <utility>
 
@@ -86,6 +87,15 @@ void FitBorders(float& first, float& second, float length) {
 
 }  // namespace
 
+std::size_t SceneRenderer::TextCallHash::operator()(const TextCall& call) const {
+    std::size_t hash = std::hash<std::string>{}(call.text);
+    for (const int part : {call.pixelSize, static_cast<int>(call.bold), static_cast<int>(call.align),
+                           call.box.wrapWidth, call.box.maxHeight, static_cast<int>(call.box.overflow)}) {
+        hash = hash * 31 + static_cast<std::size_t>(part);
+    }
+    return hash;
+}
+
 SceneRenderer::~SceneRenderer() {
     for (auto& [key, textures] : pictures_) {
         DestroyAll(textures.byGreyLevel);
@@ -118,7 +128,9 @@ bool SceneRenderer::Render(const Scene& scene, const Viewport& viewport, bool al
     while (first > 0 && !HidesTheScreen(*roots[first - 1], screen)) {
         --first;
     }
-    for (std::size_t i = first > 0 ? first - 1 : 0; i < roots.size(); ++i) {
+    const std::size_t covered = first > 0 ? first - 1 : 0;
+    PrepareCovered(std::span(roots).first(frame_ > 0 ? covered : 0), screen);
+    for (std::size_t i = covered; i < roots.size(); ++i) {
         DrawObject(*roots[i], screen);
     }
 
@@ -186,6 +198,17 @@ bool SceneRenderer::HidesTheScreen(const SceneObject& root, const PixelRect& scr
     const PixelRect& r = screen;
     return left <= static_cast<float>(r.x) && top <= static_cast<float>(r.y) &&
            right >= static_cast<float>(r.x + r.w) && bottom >= static_cast<float>(r.y + r.h);
+}
+
+void SceneRenderer::PrepareCovered(std::span<SceneObject* const> covered, const PixelRect& screen) {
+    preparing_ = true;
+    prepareBudget_ = kPreparedPerFrame;
+    for (const SceneObject* root : covered) {
+        DrawObject(*root, screen);
+    }
+    preparing_ = false;
+    std::swap(prepared_, preparedNow_);
+    preparedNow_.clear();
 }
 
 bool SceneRenderer::IsDrawn(const SceneObject& object) {
@@ -265,6 +288,13 @@ void SceneRenderer::DrawImage(const Image& image, const PixelRect& clip) {
     const float greyAmount = static_cast<float>(greyLevel) / kGreyLevels;
     Color color = Desaturate(FinalColor(image), greyAmount);
     if (color.a <= 0) {
+        return;
+    }
+    if (preparing_) {
+        if (image.picture != nullptr && !HasTexture(image.picture, greyLevel) && prepareBudget_ > 0) {
+            --prepareBudget_;
+            PictureTexture(image.picture, greyLevel);
+        }
         return;
     }
     TextureId texture = 0;
@@ -358,8 +388,20 @@ void SceneRenderer::DrawText(const TextLabel& label, const PixelRect& clip) {
     }
     const TextBox box{static_cast<int>(std::floor((hi.x - lo.x) * pixelsPerUnit)),
                       static_cast<int>(std::floor((hi.y - lo.y) * pixelsPerUnit)), label.overflow};
+    TextCall call{label.text, pixelSize, label.bold, label.alignment, box};
+    if (preparing_) {
+        if (!prepared_.contains(call)) {
+            if (prepareBudget_ == 0) {
+                return;
+            }
+            --prepareBudget_;
+        }
+        device_.Text(label.text, pixelSize, label.bold, label.alignment, box);
+        preparedNow_.insert(std::move(call));
+        return;
+    }
     const RenderedText rendered = device_.Text(label.text, pixelSize, label.bold, label.alignment, box);
-    list_.texts.push_back({label.text, pixelSize, label.bold, label.alignment, box});
+    list_.texts.push_back(std::move(call));
     if (rendered.texture == 0) {
         return;
     }
@@ -428,6 +470,10 @@ bool SceneRenderer::IsOpaque(const PictureRef& picture) {
                                    [](std::uint32_t pixel) { return (pixel & 0xFFu) == 0xFFu; });
     }
     return *entry.opaque;
+}
+
+bool SceneRenderer::HasTexture(const PictureRef& picture, int greyLevel) {
+    return Entry(picture).byGreyLevel.contains(greyLevel);
 }
 
 TextureId SceneRenderer::PictureTexture(const PictureRef& picture, int greyLevel) {

@@ -13,14 +13,18 @@
 //  [x] rotation and scale of every rectangle, all quads going through DrawDevice::DrawTriangles
 //  [x] RectMask clipping of what lies below it (to the mask's bounding box when rotated)
 //  [x] a frame the same as the last one drawn left undrawn, when the caller's target still shows it
+//  [x] what lies under a root that hides the screen made ready a few texts and pictures a frame, so
+//      that the frame it shows again in (the splash going) has none of them to make
 //  [ ] radial fills, tiled images, sorting of nested canvases, soft masks
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene.h"
@@ -33,6 +37,9 @@ namespace engine {
 
 class SceneRenderer {
   public:
+    // New texts and pictures made a frame for what lies under a root hiding the screen.
+    static constexpr int kPreparedPerFrame = 4;
+
     explicit SceneRenderer(DrawDevice& device) : device_(device) {}
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -53,6 +60,7 @@ class SceneRenderer {
     // freed, and the next frame makes them again from the scene's pictures.
     void ForgetTextures() {
         pictures_.clear();
+        prepared_.clear();
         redraw_ = true;
     }
 
@@ -75,6 +83,9 @@ class SceneRenderer {
         TextLabel::Align align = TextLabel::Align::Left;
         TextBox box;
         friend bool operator==(const TextCall&, const TextCall&) = default;
+    };
+    struct TextCallHash {
+        std::size_t operator()(const TextCall& call) const;
     };
     // Everything a frame hands the device, laid out before any of it is drawn.
     struct DrawList {
@@ -104,6 +115,9 @@ class SceneRenderer {
     // Whether a root's own image covers the whole screen opaquely, so that nothing drawn before it
     // can show (the splash, a video's screen).
     bool HidesTheScreen(const SceneObject& root, const PixelRect& screen);
+    // From the second frame on (the first is the cover's alone): the texts and pictures of the covered
+    // roots, those made already asked for again so that the device keeps them, and a few new ones.
+    void PrepareCovered(std::span<SceneObject* const> covered, const PixelRect& screen);
     // Shown, and, when it carries a canvas, under no switched-off one.
     static bool IsDrawn(const SceneObject& object);
     // The rectangle's corners in target pixels: bottom left, top left, top right, bottom right.
@@ -115,6 +129,7 @@ class SceneRenderer {
     PictureTextures& Entry(const PictureRef& picture);
     TextureId PictureTexture(const PictureRef& picture, int greyLevel);
     bool IsOpaque(const PictureRef& picture);
+    bool HasTexture(const PictureRef& picture, int greyLevel);
     void DestroyAll(std::unordered_map<int, TextureId>& textures);
     void ForgetGonePictures();
 
@@ -136,6 +151,11 @@ class SceneRenderer {
     DrawList list_;       // the frame being laid out
     DrawList shown_;      // the last frame drawn
     bool redraw_ = true;  // what the target shows is not shown_
+    // Laying out covered roots: nothing is drawn, texts and pictures are only made.
+    bool preparing_ = false;
+    int prepareBudget_ = 0;
+    std::unordered_set<TextCall, TextCallHash> prepared_;  // the covered texts asked for last frame
+    std::unordered_set<TextCall, TextCallHash> preparedNow_;
     std::uint64_t frame_ = 0;
 };
 
