@@ -181,7 +181,11 @@ void FrameDriver::Frame(FrameBackend& backend, double now, std::chrono::steady_c
         const auto stepStart = std::chrono::steady_clock::now();
         engine_.Step(split.step);
         const auto stepEnd = std::chrono::steady_clock::now();
-        backend.Present({split.step, split.skipped, start, shots_});
+        ++framesSinceShown_;
+        if (backend.Present(
+                {split.step, split.skipped, start, shots_, idleRate_.DrawsMotion(now, framesSinceShown_)})) {
+            framesSinceShown_ = 0;
+        }
         shots_.clear();
         stats_.MarkFirstFrame();
         stats_.AddFrame(stepEnd - stepStart, std::chrono::steady_clock::now() - start);

@@ -6,6 +6,7 @@
 //  [x] a stall stepped as at most StallCredit::kMaxStep, the rest credited as time skipped
 //  [x] the idle rate (IdleFrameRate): full while touched, a finger down or a script playing and for a
 //      moment after, fewer after that; a touch brings the full rate back at once
+//  [x] left alone, slow motion shown less often than the game steps, other changes in their own frame
 //  [x] the background and the foreground: the engine told once each, fingers let go, no frame stepped
 //  [x] input-script replay, its screenshots asked of the backend, and a frame count (--frames)
 //  [x] the audio opened once the first frame is shown; frame statistics
@@ -42,6 +43,9 @@ struct PresentedFrame {
     float skipped = 0;                                // stalled time credited before the step
     std::chrono::steady_clock::time_point workStart;  // when the frame's work began
     std::span<const std::string> screenshots;         // the script's pictures of this frame, by name
+    // Whether what only moved or faded a little since the last frame shown is drawn now; when not, the
+    // frame is drawn only if something else changed (IdleFrameRate::DrawsMotion).
+    bool drawMotion = true;
 };
 
 // What a backend writes: its event pump and its presenter.
@@ -50,8 +54,9 @@ class FrameBackend {
     virtual ~FrameBackend() = default;
     // Hands the driver what arrived since the last look: pointers, touches, background, quit.
     virtual void PumpEvents(FrameDriver& driver) = 0;
-    // Draws the stepped scene and shows it, the screenshots taken of it first.
-    virtual void Present(const PresentedFrame& frame) = 0;
+    // Draws the stepped scene and shows it, the screenshots taken of it first. False when the screen
+    // was left as it was, nothing new on it to show.
+    virtual bool Present(const PresentedFrame& frame) = 0;
     // A gesture or app event of the input script; by default straight into the driver, in design
     // units. A backend with an event queue may push it there instead, to be pumped as its own.
     virtual void Feel(FrameDriver& driver, const ScriptEvent& event);
@@ -113,6 +118,7 @@ class FrameDriver {
     double lastFrame_ = 0;
     float runTime_ = 0;  // what the script's times count, background included
     int frameCount_ = 0;
+    int framesSinceShown_ = 0;
     bool touched_ = false;
     bool background_ = false;
     bool quitRequested_ = false;

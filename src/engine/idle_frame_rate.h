@@ -18,6 +18,10 @@ class IdleFrameRate {
   public:
     static constexpr double kIdleAfterSeconds = 3;
     static constexpr double kIdleFramesPerSecond = 20;
+    // Left alone, a screen on which things only move or fade a little (a running mine's bar filling) is
+    // drawn on every fourth frame, five times a second; what changes otherwise (a text, a popup, a
+    // picture) is drawn in its own frame.
+    static constexpr int kIdleFramesPerMotionFrame = 4;
 
     explicit IdleFrameRate(double fullFramesPerSecond) : full_(fullFramesPerSecond) {}
 
@@ -30,6 +34,10 @@ class IdleFrameRate {
     }
     double FramesPerSecond(double now) const {
         return now - lastTouch_ < kIdleAfterSeconds ? full_ : std::min(full_, kIdleFramesPerSecond);
+    }
+    // Whether this frame draws motion, this many frames after the last one shown (1: the next frame).
+    bool DrawsMotion(double now, int framesSinceShown) const {
+        return FramesPerSecond(now) >= full_ || framesSinceShown >= kIdleFramesPerMotionFrame;
     }
 
   private:

@@ -185,5 +185,48 @@ TEST_F(SceneRendererTest, WhatACoverHidesIsMadeReadyAFewAFrameAndNotAllWhenItGoe
     EXPECT_EQ(device.TexturesMade(), made) << "nothing left to make when the cover went";
 }
 
+// A frame that only moved, filled or faded a little may wait when the caller says so; one in which
+// something changed at a stroke may not.
+TEST_F(SceneRendererTest, MotionWaitsWhenAskedAndAChangeAtAStrokeDoesNot) {
+    SceneObject& root = Root("root");
+    SceneObject& box = Box(root, {500, 500}, 10);
+    auto& bar = *Box(root, {400, 50}, 11).GetComponent<Image>();
+    bar.type = Image::Type::Filled;
+    bar.fillAmount = 0.5f;
+    SceneObject& label = engine.GetScene().CreateObject("label", &root);
+    label.AddComponent<RectTransform>().sizeDelta = {600, 100};
+    auto& text = label.AddComponent<TextLabel>();
+    text.text = "00:00:03";
+    struct Change {
+        const char* what;
+        bool motion;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes{
+        {"a bar filling", true, [&] { bar.fillAmount += 0.01f; }},
+        {"a box moving", true,
+         [&] {
+             box.GetRectTransform()->SetAnchoredPosition({3, 0});
+         }},
+        {"a box fading", true, [&] { box.GetComponent<Image>()->color.a = 0.9f; }},
+        {"a countdown's second", false, [&] { text.text = "00:00:02"; }},
+        {"a colour at a stroke", false, [&] { box.GetComponent<Image>()->color.r = 0.9f; }},
+        {"a box shown", false,
+         [&] {
+             Box(root, {100, 100}, 12);
+         }},
+        {"a box hidden", false, [&] { box.SetActive(false); }},
+    };
+    for (const Change& change : changes) {
+        renderer.Draw(engine.GetScene(), viewport);
+        change.make();
+        EXPECT_EQ(renderer.DrawIfChanged(engine.GetScene(), viewport, false), !change.motion) << change.what;
+        if (change.motion) {
+            EXPECT_FALSE(renderer.DrawIfChanged(engine.GetScene(), viewport, false)) << change.what;
+            EXPECT_TRUE(renderer.DrawIfChanged(engine.GetScene(), viewport, true)) << change.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -25,9 +25,10 @@ struct NotingBackend : FrameBackend {
     std::vector<float> steps;
     std::vector<std::string> shots;
     void PumpEvents(FrameDriver&) override {}
-    void Present(const PresentedFrame& frame) override {
+    bool Present(const PresentedFrame& frame) override {
         steps.push_back(frame.deltaTime);
         shots.insert(shots.end(), frame.screenshots.begin(), frame.screenshots.end());
+        return true;
     }
 };
 

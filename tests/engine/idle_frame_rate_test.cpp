@@ -44,5 +44,24 @@ TEST(IdleFrameRate, ATouchAFingerDownOrAPlayingScriptKeepTheFullRate) {
     }
 }
 
+TEST(IdleFrameRate, LeftAloneMotionIsDrawnOnEveryFourthFrameAndWhileTouchedOnEveryOne) {
+    IdleFrameRate rate(60);
+    rate.Touched(100);
+    const struct {
+        double now;
+        int framesSinceShown;
+        bool expected;
+    } cases[] = {{101, 1, true},
+                 {110, 1, false},
+                 {110, IdleFrameRate::kIdleFramesPerMotionFrame - 1, false},
+                 {110, IdleFrameRate::kIdleFramesPerMotionFrame, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(rate.DrawsMotion(c.now, c.framesSinceShown), c.expected)
+            << c.now << " " << c.framesSinceShown;
+    }
+    rate.Touched(110);
+    EXPECT_TRUE(rate.DrawsMotion(110, 1)) << "from the first touch";
+}
+
 }  // namespace
 }  // namespace engine

@@ -18,6 +18,9 @@ namespace {
 constexpr int kGreyLevels = 16;
 constexpr std::uint64_t kSweepEvery = 60;
 constexpr char kGrayscaleParameter[] = "_GrayscaleAmount";
+// A colour that changed by more than this in a channel since it was drawn changed at a stroke (a price
+// turning green), not in a fade.
+constexpr int kMotionColourStep = 64;
 
 float Luminance(float r, float g, float b) {
     return 0.299f * r + 0.587f * g + 0.114f * b;
@@ -110,7 +113,26 @@ std::size_t SceneRenderer::PictureTextureCount() const {
     return count;
 }
 
-bool SceneRenderer::Render(const Scene& scene, const Viewport& viewport, bool always) {
+bool SceneRenderer::DrawList::OnlyMovedFrom(const DrawList& shown) const {
+    if (viewport != shown.viewport || texts != shown.texts || indices != shown.indices ||
+        calls.size() != shown.calls.size()) {
+        return false;
+    }
+    const auto near = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) <= kMotionColourStep; };
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        DrawCall recoloured = calls[i];
+        recoloured.color = shown.calls[i].color;
+        const DrawColor now = calls[i].color;
+        const DrawColor was = shown.calls[i].color;
+        if (recoloured != shown.calls[i] || !near(now.r, was.r) || !near(now.g, was.g) ||
+            !near(now.b, was.b) || !near(now.a, was.a)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SceneRenderer::Render(const Scene& scene, const Viewport& viewport, DrawWhen when) {
     viewport_ = viewport;
     list_.Clear();
     list_.viewport = viewport;
@@ -134,7 +156,8 @@ bool SceneRenderer::Render(const Scene& scene, const Viewport& viewport, bool al
         DrawObject(*roots[i], screen);
     }
 
-    const bool draw = always || redraw_ || list_ != shown_;
+    const bool draw = when == DrawWhen::Always || redraw_ ||
+                      (list_ != shown_ && (when == DrawWhen::Changed || !list_.OnlyMovedFrom(shown_)));
     if (draw) {
         Submit(list_);
         std::swap(list_, shown_);

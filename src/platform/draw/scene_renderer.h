@@ -15,6 +15,7 @@
 //  [x] a frame the same as the last one drawn left undrawn, when the caller's target still shows it
 //  [x] what lies under a root that hides the screen made ready a few texts and pictures a frame, so
 //      that the frame it shows again in (the splash going) has none of them to make
+//  [x] a frame in which things only moved or faded a little left undrawn when the caller lets it wait
 //  [ ] radial fills, tiled images, sorting of nested canvases, soft masks
 
 #include <array>
@@ -46,11 +47,14 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Clears the target and draws every shown graphic; presenting is the caller's.
-    void Draw(const Scene& scene, const Viewport& viewport) { Render(scene, viewport, true); }
+    void Draw(const Scene& scene, const Viewport& viewport) { Render(scene, viewport, DrawWhen::Always); }
     // The same, unless the frame is exactly the last one drawn, which the target still shows: an
-    // untouched screen costs no drawing and no present. True when it drew.
-    bool DrawIfChanged(const Scene& scene, const Viewport& viewport) {
-        return Render(scene, viewport, false);
+    // untouched screen costs no drawing and no present. Without `drawMotion`, a frame that differs from
+    // it only in motion (the same things, some moved, filled or faded a little, as a mine's bar fills) is
+    // not drawn either; whatever appears, goes, or changes its text, picture or colour at a stroke is.
+    // True when it drew.
+    bool DrawIfChanged(const Scene& scene, const Viewport& viewport, bool drawMotion = true) {
+        return Render(scene, viewport, drawMotion ? DrawWhen::Changed : DrawWhen::ChangedAtAStroke);
     }
     // The target lost what it showed (exposed, read back, made anew): the next frame is drawn whatever.
     void RedrawNextFrame() { redraw_ = true; }
@@ -95,6 +99,8 @@ class SceneRenderer {
         std::vector<int> indices;
         std::vector<TextCall> texts;
         friend bool operator==(const DrawList&, const DrawList&) = default;
+        // The same things as `shown` drawn the same way, some of them moved, filled or faded a little.
+        bool OnlyMovedFrom(const DrawList& shown) const;
         void Clear() {
             calls.clear();
             vertices.clear();
@@ -108,7 +114,9 @@ class SceneRenderer {
         std::optional<bool> opaque;                      // every pixel fully opaque; looked at once
     };
 
-    bool Render(const Scene& scene, const Viewport& viewport, bool always);
+    enum class DrawWhen { Always, Changed, ChangedAtAStroke };
+
+    bool Render(const Scene& scene, const Viewport& viewport, DrawWhen when);
     void Submit(const DrawList& list);
     // The tints of this frame, from the selectables shown now.
     void FindTints(const Scene& scene);

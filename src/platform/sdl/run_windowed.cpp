@@ -97,14 +97,14 @@ class WindowBackend final : public FrameBackend {
         window_.PushScripted(event, viewport_);
     }
 
-    // A frame that would show just what the window shows is neither drawn nor presented; the game
-    // stepped all the same. A screenshot always gets its frame drawn.
-    void Present(const PresentedFrame& frame) override {
+    // A frame that would show just what the window shows, or only motion that may wait, is neither
+    // drawn nor presented; the game stepped all the same. A screenshot always gets its frame drawn.
+    bool Present(const PresentedFrame& frame) override {
         if (!frame.screenshots.empty()) {
             renderer_.RedrawNextFrame();
         }
-        if (!renderer_.DrawIfChanged(engine_.GetScene(), viewport_)) {
-            return;
+        if (!renderer_.DrawIfChanged(engine_.GetScene(), viewport_, frame.drawMotion)) {
+            return false;
         }
         // Read before the frame is presented, while the back buffer still holds it.
         for (const std::string& shot : frame.screenshots) {
@@ -116,6 +116,7 @@ class WindowBackend final : public FrameBackend {
             }
         }
         SDL_RenderPresent(window_.GetRenderer());
+        return true;
     }
 
     // The design area keeps its width and follows the window's shape.

@@ -39,9 +39,10 @@ class Renderer {
 
     // Clears the target and draws every shown graphic; presenting is the caller's.
     void Draw(const Scene& scene, const Viewport& viewport);
-    // Nothing when the frame is the last one drawn, which the window still shows; true when it drew.
-    bool DrawIfChanged(const Scene& scene, const Viewport& viewport) {
-        return scene_.DrawIfChanged(scene, viewport);
+    // Nothing when the frame is the last one drawn, which the window still shows, or differs from it in
+    // motion alone when that may wait (SceneRenderer::DrawIfChanged); true when it drew.
+    bool DrawIfChanged(const Scene& scene, const Viewport& viewport, bool drawMotion) {
+        return scene_.DrawIfChanged(scene, viewport, drawMotion);
     }
     void RedrawNextFrame() { scene_.RedrawNextFrame(); }
 

@@ -121,13 +121,13 @@ class BrowserGame final : public FrameBackend {
 
     void PumpEvents(FrameDriver& /*driver*/) override { FollowScreen(); }
 
-    void Present(const PresentedFrame& frame) override {
+    bool Present(const PresentedFrame& frame) override {
         presented_ = true;
         if (contextLost_) {
-            return;
+            return false;
         }
         // The canvas keeps its last picture when nothing is drawn, so an unchanged frame is not drawn.
-        renderer_.DrawIfChanged(engine_.GetScene(), viewport_);
+        const bool drawn = renderer_.DrawIfChanged(engine_.GetScene(), viewport_, frame.drawMotion);
         for (const std::string& shot : frame.screenshots) {
             Log::Warning("The script's screenshot " + shot +
                          " is not taken: a page's pictures are the browser's");
@@ -136,6 +136,7 @@ class BrowserGame final : public FrameBackend {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame.workStart)
                 .count();
         industry_frame_drawn(frame.deltaTime, frame.skipped, work);
+        return drawn;
     }
 
   private:
