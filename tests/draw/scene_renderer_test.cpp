@@ -146,9 +146,9 @@ TEST_F(SceneRendererTest, AFrameTheSameAsTheLastIsNotDrawnAgain) {
     EXPECT_EQ(device.Drawn().size(), 2U) << "Draw always draws";
 }
 
-// Under a root that hides the screen (the splash) nothing is drawn, but from the second frame on the
-// texts and pictures there are made a few a frame and kept asked for, so that the frame the cover goes
-// in makes none of them: it would make them all at once.
+// Under a root that hides the screen (the splash) nothing is drawn, but the texts and pictures there
+// are made a few a frame and kept asked for, so that the frame the cover goes in makes none of them: it
+// would make them all at once. A frame in which the scene was built or added to makes none.
 TEST_F(SceneRendererTest, WhatACoverHidesIsMadeReadyAFewAFrameAndNotAllWhenItGoes) {
     SceneObject& back = Root("back");
     constexpr int kLabels = 9;
@@ -167,7 +167,7 @@ TEST_F(SceneRendererTest, WhatACoverHidesIsMadeReadyAFewAFrameAndNotAllWhenItGoe
     cover.AddComponent<Image>().color = {20.0f / 255, 0, 0, 1};
 
     EXPECT_EQ(DrawnReds(), (std::vector<int>{20}));
-    EXPECT_TRUE(device.Texts().empty()) << "the first frame is the cover's alone";
+    EXPECT_TRUE(device.Texts().empty()) << "the frame after the scene was built is the cover's alone";
     const int frames =
         (kLabels + 1 + SceneRenderer::kPreparedPerFrame - 1) / SceneRenderer::kPreparedPerFrame;
     for (int frame = 1; frame <= frames; ++frame) {
@@ -178,10 +178,18 @@ TEST_F(SceneRendererTest, WhatACoverHidesIsMadeReadyAFewAFrameAndNotAllWhenItGoe
     }
     EXPECT_EQ(device.Texts(), texts) << "all made, and kept asked for";
     EXPECT_EQ(renderer.PictureTextureCount(), 1U);
+    SceneObject& added = engine.GetScene().CreateObject("added", &back);
+    added.AddComponent<RectTransform>().sizeDelta = {600, 100};
+    added.AddComponent<TextLabel>().text = "Iron";
+    DrawnReds();
+    EXPECT_EQ(device.Texts(), texts) << "not made in the frame it was added in";
+    DrawnReds();
+    texts.push_back("Iron");
+    EXPECT_EQ(device.Texts(), texts);
 
     const TextureId made = device.TexturesMade();
     cover.SetActive(false);
-    EXPECT_EQ(DrawnReds().size(), static_cast<std::size_t>(kLabels + 1));
+    EXPECT_EQ(DrawnReds().size(), static_cast<std::size_t>(kLabels + 2));
     EXPECT_EQ(device.TexturesMade(), made) << "nothing left to make when the cover went";
 }
 

@@ -151,7 +151,11 @@ bool SceneRenderer::Render(const Scene& scene, const Viewport& viewport, DrawWhe
         --first;
     }
     const std::size_t covered = first > 0 ? first - 1 : 0;
-    PrepareCovered(std::span(roots).first(frame_ > 0 ? covered : 0), screen);
+    // A frame whose step built or added to the scene (the first, the one that builds what the splash
+    // hides) has work enough: it only keeps what is made.
+    const bool settled = scene.GetComponentsVersion() == preparedVersion_;
+    preparedVersion_ = scene.GetComponentsVersion();
+    PrepareCovered(std::span(roots).first(covered), screen, settled ? kPreparedPerFrame : 0);
     for (std::size_t i = covered; i < roots.size(); ++i) {
         DrawObject(*roots[i], screen);
     }
@@ -223,9 +227,10 @@ bool SceneRenderer::HidesTheScreen(const SceneObject& root, const PixelRect& scr
            right >= static_cast<float>(r.x + r.w) && bottom >= static_cast<float>(r.y + r.h);
 }
 
-void SceneRenderer::PrepareCovered(std::span<SceneObject* const> covered, const PixelRect& screen) {
+void SceneRenderer::PrepareCovered(std::span<SceneObject* const> covered, const PixelRect& screen,
+                                   int budget) {
     preparing_ = true;
-    prepareBudget_ = kPreparedPerFrame;
+    prepareBudget_ = budget;
     for (const SceneObject* root : covered) {
         DrawObject(*root, screen);
     }

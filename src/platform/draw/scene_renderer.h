@@ -123,9 +123,9 @@ class SceneRenderer {
     // Whether a root's own image covers the whole screen opaquely, so that nothing drawn before it
     // can show (the splash, a video's screen).
     bool HidesTheScreen(const SceneObject& root, const PixelRect& screen);
-    // From the second frame on (the first is the cover's alone): the texts and pictures of the covered
-    // roots, those made already asked for again so that the device keeps them, and a few new ones.
-    void PrepareCovered(std::span<SceneObject* const> covered, const PixelRect& screen);
+    // The texts and pictures of the covered roots: those made already asked for again, so that the
+    // device keeps them, and up to `budget` new ones.
+    void PrepareCovered(std::span<SceneObject* const> covered, const PixelRect& screen, int budget);
     // Shown, and, when it carries a canvas, under no switched-off one.
     static bool IsDrawn(const SceneObject& object);
     // The rectangle's corners in target pixels: bottom left, top left, top right, bottom right.
@@ -162,6 +162,7 @@ class SceneRenderer {
     // Laying out covered roots: nothing is drawn, texts and pictures are only made.
     bool preparing_ = false;
     int prepareBudget_ = 0;
+    std::uint64_t preparedVersion_ = 0;                    // the scene's components in the last frame
     std::unordered_set<TextCall, TextCallHash> prepared_;  // the covered texts asked for last frame
     std::unordered_set<TextCall, TextCallHash> preparedNow_;
     std::uint64_t frame_ = 0;
