@@ -31,7 +31,9 @@ constexpr int kFrames = 600;
 // A minute left alone: three seconds at the full 60 frames a second, then the idle rate.
 constexpr int kUntouchedMinuteFrames =
     static_cast<int>(3 * 60 + 57 * engine::IdleFrameRate::kIdleFramesPerSecond);
-const char* const kWindow[] = {"--size", "540x960", "--fixed-dt", "0.0166667"};
+const char* const kWindow[] = {"--size", "540x960"};
+// Repeatable frames: each steps a 60th of a second whatever it took.
+const char* const kFixedSteps[] = {"--fixed-dt", "0.0166667"};
 
 // How much is measured: all of it, or (--quick) each measure once and briefly, to show it still runs.
 struct Extent {
@@ -128,9 +130,16 @@ Run Launch(std::vector<std::string> args, const std::filesystem::path& statsFile
     return run;
 }
 
-std::vector<std::string> Windowed(const char* program, const DataFolder& folder, int frames) {
+// Frames stepped by a 60th of a second each, or (Steps::Measured) by the time each took, as a player's.
+enum class Steps { Fixed, Measured };
+
+std::vector<std::string> Windowed(const char* program, const DataFolder& folder, int frames,
+                                  Steps steps = Steps::Fixed) {
     std::vector<std::string> args{program};
     args.insert(args.end(), std::begin(kWindow), std::end(kWindow));
+    if (steps == Steps::Fixed) {
+        args.insert(args.end(), std::begin(kFixedSteps), std::end(kFixedSteps));
+    }
     args.insert(args.end(), {"--frames", std::to_string(frames), "--data-dir", folder.Path().string()});
     return args;
 }
@@ -220,9 +229,17 @@ int Measure(const Extent& extent) {
     }
     std::printf("== %d cold starts of the game and of an empty window, in turn\n", extent.coldStarts);
     const ColdStarts starts = MedianColdStarts(gameFolder, demoFolder, extent.coldStarts);
-    std::printf("== %d frames untouched, the game and the widget demo\n", extent.untouchedFrames);
-    const Run gameAlone = Launch(Windowed(GAME, gameFolder, extent.untouchedFrames), {});
-    const Run demoAlone = Launch(Windowed(DEMO, demoFolder, extent.untouchedFrames), {});
+    // The machine's load, for the reader of a run on a shared machine: the figures are CPU time.
+    double load = 0;
+    getloadavg(&load, 1);
+    std::printf("== %d frames untouched, the game and the widget demo (load average %.1f)\n",
+                extent.untouchedFrames, load);
+    // On the game's own clock, so that its minute is the wall's: the mines' countdowns tick and the
+    // factories' messages come as often as a player leaving it alone would see them.
+    const Run gameAlone = Launch(Windowed(GAME, gameFolder, extent.untouchedFrames, Steps::Measured),
+                                 gameFolder.Path() / "untouched.txt");
+    const Run demoAlone = Launch(Windowed(DEMO, demoFolder, extent.untouchedFrames, Steps::Measured),
+                                 demoFolder.Path() / "untouched.txt");
     const Run headless = Launch(
         {GAME, "--headless", "--frames", std::to_string(kFrames), "--data-dir", gameFolder.Path().string()},
         {});
@@ -249,6 +266,12 @@ int Measure(const Extent& extent) {
     Row("peak memory, headless, resident", mib(headless.peakKiB), 0, "MiB", {64});
     Row("untouched, CPU per second", gameAlone.CpuPerSecond(), demoAlone.CpuPerSecond(), "s/s",
         {.mostRatio = 1.2});
+    const auto shownPerSecond = [](const Run& run) {
+        return run.wallSeconds > 0 && run.stats.contains("frames_shown")
+                   ? run.stats.at("frames_shown") / run.wallSeconds
+                   : 0;
+    };
+    Row("untouched, frames shown per second", shownPerSecond(gameAlone), shownPerSecond(demoAlone), "/s");
     std::printf("\n%-40s %14s %14s %8s  %s\n", "", "new game", "widget demo", "ratio", "target");
     Row("frame's work, median", ms(newGame, "frame_median_us"), ms(demo, "frame_median_us"), "ms");
     Row("frame's work, 99th percentile", ms(newGame, "frame_p99_us"), ms(demo, "frame_p99_us"), "ms", {16.7});

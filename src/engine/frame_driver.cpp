@@ -182,13 +182,14 @@ void FrameDriver::Frame(FrameBackend& backend, double now, std::chrono::steady_c
         engine_.Step(split.step);
         const auto stepEnd = std::chrono::steady_clock::now();
         ++framesSinceShown_;
-        if (backend.Present(
-                {split.step, split.skipped, start, shots_, idleRate_.DrawsMotion(now, framesSinceShown_)})) {
+        const bool shown = backend.Present(
+            {split.step, split.skipped, start, shots_, idleRate_.DrawsMotion(now, framesSinceShown_)});
+        if (shown) {
             framesSinceShown_ = 0;
         }
         shots_.clear();
         stats_.MarkFirstFrame();
-        stats_.AddFrame(stepEnd - stepStart, std::chrono::steady_clock::now() - start);
+        stats_.AddFrame(stepEnd - stepStart, std::chrono::steady_clock::now() - start, shown);
         if (!std::exchange(audioOpened_, true)) {
             engine_.OpenAudio();
         }

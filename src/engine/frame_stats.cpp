@@ -12,9 +12,10 @@
 
 namespace engine {
 
-void FrameStats::AddFrame(Duration step, Duration frame) {
+void FrameStats::AddFrame(Duration step, Duration frame, bool shown) {
     steps_.push_back(step);
     frames_.push_back(frame);
+    shown_ += shown ? 1 : 0;
 }
 
 void FrameStats::MarkFirstFrame() {
@@ -42,6 +43,7 @@ std::string FrameStats::Report(std::int64_t peakResidentKiB) const {
         report += text;
     };
     report += "frames " + std::to_string(frames_.size()) + "\n";
+    report += "frames_shown " + std::to_string(shown_) + "\n";
     line("frame_median_us", PercentileMicroseconds(frames_, 50));
     line("frame_p99_us", PercentileMicroseconds(frames_, 99));
     line("frame_max_us", PercentileMicroseconds(frames_, 100));

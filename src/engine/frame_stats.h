@@ -11,20 +11,20 @@
 namespace engine {
 
 // What a windowed run measures of itself for --frame-stats: per frame, the engine's step and the whole
-// frame's work (events, step, drawing, presenting; not the wait for the next frame), when the first
-// frame was presented, and the process's peak memory.
+// frame's work (events, step, drawing, presenting; not the wait for the next frame) and whether it
+// showed a new picture, when the first frame was presented, and the process's peak memory.
 class FrameStats {
   public:
     using Duration = std::chrono::steady_clock::duration;
 
-    void AddFrame(Duration step, Duration frame);
+    void AddFrame(Duration step, Duration frame, bool shown);
     // The wall-clock time of the first presented frame, once: a launcher that noted when it started the
     // process can tell the cold start from it.
     void MarkFirstFrame();
 
-    // "name value" lines: frames, the median, 99th percentile and largest frame and step times in
-    // microseconds, how many frames' work took longer than a 60 Hz frame and than two, the first
-    // frame's time in microseconds since the Unix epoch and the peak resident memory in KiB.
+    // "name value" lines: frames, those that showed a new picture, the median, 99th percentile and largest
+    // frame and step times in microseconds, how many frames' work took longer than a 60 Hz frame and than
+    // two, the first frame's time in microseconds since the Unix epoch and the peak resident memory in KiB.
     std::string Report(std::int64_t peakResidentKiB) const;
     // Writes the report with the peak so far; logs and returns false when the file cannot be written.
     bool Write(const std::filesystem::path& path) const;
@@ -32,6 +32,7 @@ class FrameStats {
   private:
     std::vector<Duration> steps_;
     std::vector<Duration> frames_;
+    int shown_ = 0;
     std::optional<std::chrono::system_clock::time_point> firstFrame_;
 };
 

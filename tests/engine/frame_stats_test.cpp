@@ -12,12 +12,14 @@ using std::chrono::microseconds;
 
 TEST(FrameStats, ReportsNearestRankPercentilesOfStepsAndWholeFrames) {
     FrameStats stats;
-    // 200 frames of 1..200 ms of work, each with a tenth of it in the step, given out of order.
+    // 200 frames of 1..200 ms of work, each with a tenth of it in the step, given out of order; every
+    // fourth shows a new picture.
     for (int i = 200; i >= 1; --i) {
-        stats.AddFrame(microseconds(i * 100), microseconds(i * 1000));
+        stats.AddFrame(microseconds(i * 100), microseconds(i * 1000), i % 4 == 0);
     }
     const auto values = ParseFrameStats(stats.Report(4096));
     EXPECT_EQ(values.at("frames"), 200);
+    EXPECT_EQ(values.at("frames_shown"), 50);
     EXPECT_EQ(values.at("frame_median_us"), 100000);  // the 100th of 200
     EXPECT_EQ(values.at("frame_p99_us"), 198000);     // the 198th
     EXPECT_EQ(values.at("frame_max_us"), 200000);
