@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "engine/log.h"
 #include "imaging/png_writer.h"
 #include "platform/sdl/audio_output.h"
+#include "platform/sdl/event_queue.h"
 #include "platform/sdl/sdl_draw_device.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/text_cache.h"
@@ -77,8 +77,7 @@ class WindowBackend final : public FrameBackend {
 
     void PumpEvents(FrameDriver& driver) override {
         RefreshGeometry();
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
+        TakeQueuedEvents([&](const SDL_Event& event) {
             input_.Handle(event);
             if (event.type == SDL_WINDOWEVENT) {
                 renderer_.RedrawNextFrame();  // exposed, resized, shown again: what it showed may be gone
@@ -86,7 +85,7 @@ class WindowBackend final : public FrameBackend {
             if (IsTouch(event)) {
                 driver.Touched();
             }
-        }
+        });
         if (input_.QuitRequested()) {
             driver.RequestQuit();
         }
@@ -142,18 +141,6 @@ class WindowBackend final : public FrameBackend {
     std::filesystem::path screenshotPath_;
     Viewport viewport_;
 };
-
-// Waits for SDL's events until the next frame is due, or until one comes while nothing is.
-void WaitForFrame(const FrameDriver& driver) {
-    if (driver.Sleeping()) {
-        SDL_WaitEvent(nullptr);
-        return;
-    }
-    const double seconds = driver.SecondsToNextFrame();
-    if (seconds > 0) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
-    }
-}
 
 int Run(Engine& engine, const WindowOptions& options, const std::function<void()>& buildScene,
         std::vector<ScriptAction> script) {
