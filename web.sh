@@ -32,7 +32,8 @@ echo "== configuring build-web"
 # The desktop build that holds the programs the browser's checks use.
 desktop_build=build
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
-    -DINDUSTRY_SAVE_INSPECTOR="$PWD/$desktop_build/save_inspector" >/dev/null
+    -DINDUSTRY_SAVE_INSPECTOR="$PWD/$desktop_build/save_inspector" \
+    -DINDUSTRY_SAVE_MAKER="$PWD/$desktop_build/tests/e2e/screenshot_save" >/dev/null
 echo "== building"
 cmake --build build-web -j"${JOBS:-$(nproc)}"
 
@@ -42,16 +43,16 @@ browser_driver() {
     (cd tests/web && npm ci --no-audit --no-fund --silent)
 }
 
-# A program of the desktop build, which the browser's checks use.
-desktop_program() {
+# Programs of the desktop build, which the browser's checks use.
+desktop_programs() {
     cmake -S . -B "$desktop_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$desktop_build" -j"${JOBS:-$(nproc)}" --target "$1"
+    cmake --build "$desktop_build" -j"${JOBS:-$(nproc)}" --target "$@"
 }
 
 case "$mode" in
     build) ;;
     test)
-        desktop_program save_inspector  # reads the browser's save
+        desktop_programs save_inspector screenshot_save  # read the browser's saves, make one to carry
         browser_driver
         ctest --test-dir build-web --output-on-failure
         ;;
@@ -60,7 +61,7 @@ case "$mode" in
         node bench/web/figures.mjs
         ;;
     screenshots)
-        desktop_program screenshot_save  # prepares the save most pictures start from
+        desktop_programs screenshot_save  # prepares the save most pictures start from
         browser_driver
         node scripts/web_screenshots.mjs --save-maker "$desktop_build/tests/e2e/screenshot_save"
         ;;

@@ -11,7 +11,7 @@ set(WEB_LINK_OPTIONS
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
-    -sEXPORTED_FUNCTIONS=_main,_industry_pointer,_industry_visibility,_industry_page_closed,_industry_drawing_context,_industry_play_script
+    -sEXPORTED_FUNCTIONS=_main,_industry_pointer,_industry_visibility,_industry_page_closed,_industry_drawing_context,_industry_play_script,_industry_file_room,_industry_file_picked
     -sEXPORTED_RUNTIME_METHODS=FS,ccall)
 
 add_executable(industry_web ${CMAKE_SOURCE_DIR}/src/app/web_main.cpp)
@@ -51,3 +51,14 @@ add_test(NAME browser_game_plays_on_a_phone
          COMMAND ${NODE_PROGRAM} ${CMAKE_SOURCE_DIR}/tests/web/play_in_phone_browser.mjs --page ${CMAKE_BINARY_DIR}
                  --save-inspector ${INDUSTRY_SAVE_INSPECTOR})
 set_tests_properties(browser_game_plays_on_a_phone PROPERTIES TIMEOUT 300)
+# The save carried out of the page and back, from a game some way in that the desktop's screenshot_save
+# makes.
+set(INDUSTRY_SAVE_MAKER "" CACHE FILEPATH "The desktop build's screenshot_save (web.sh names it)")
+if(NOT INDUSTRY_SAVE_MAKER)
+    message(FATAL_ERROR "INDUSTRY_SAVE_MAKER must name the desktop build's screenshot_save")
+endif()
+add_test(NAME browser_save_carried_out_and_back
+         COMMAND ${NODE_PROGRAM} ${CMAKE_SOURCE_DIR}/tests/web/carry_save_in_phone_browser.mjs
+                 --page ${CMAKE_BINARY_DIR} --save-inspector ${INDUSTRY_SAVE_INSPECTOR}
+                 --save-maker ${INDUSTRY_SAVE_MAKER})
+set_tests_properties(browser_save_carried_out_and_back PROPERTIES TIMEOUT 180)

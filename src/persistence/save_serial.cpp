@@ -58,7 +58,9 @@ void SaveSerial::ImportSave() {
 
 void SaveSerial::TakeImport(const engine::BroughtFile& file) {
     if (!file.error.empty()) {
-        MonitorController::Instance().Answer("Nothing imported: " + file.error);
+        const std::string line = "Nothing imported: " + file.error;
+        engine::Log::Warning(line);
+        MonitorController::Instance().Answer(line);
         return;
     }
     const SaveFile::Imported imported = File().Import(file.bytes);

@@ -76,7 +76,9 @@ SoundSettings BuildSoundSettings(engine::Scene& scene, SoundManager& sounds) {
     auto& transfer = overlay.AddComponent<SaveTransfer>();
     node_kit::OnClick(*settings.exportSave, transfer, [](SaveTransfer& save) { save.ClickExport(); });
     node_kit::OnClick(*settings.importSave, transfer, [](SaveTransfer& save) { save.ClickImport(); });
-    for (engine::Button* leave : {settings.close, dismissible.outside}) {
+    // The save buttons answer on the message monitor, which the panel would dim: they close it too.
+    for (engine::Button* leave :
+         {settings.close, dismissible.outside, settings.exportSave, settings.importSave}) {
         node_kit::OnClick(*leave, ui, [](SoundUI& panelView) { panelView.ShowSoundPanel(); });
     }
     return settings;

@@ -44,6 +44,7 @@ class SaveTransferTest : public GameSceneTest {
         FinishTutorial();
         Run(3);
     }
+    bool SettingsShown() const { return game_.soundSettings.close->GetSceneObject().IsActiveInHierarchy(); }
     std::filesystem::path DataFolder() const { return folder_.Path() / "data"; }
     std::filesystem::path Save() const { return DataFolder() / "UserData.dat"; }
     std::filesystem::path Backup() const { return DataFolder() / "UserData.dat.backup"; }
@@ -76,6 +77,7 @@ TEST_F(SaveTransferTest, ExportSavesTheGameAsItStandsAndWritesThoseBytesBesideTh
     ASSERT_EQ(decoded.status, DecodeStatus::Decoded);
     EXPECT_EQ(decoded.data.money, 1234);
     EXPECT_EQ(MonitorLine(), "Save exported to " + Carried().string());
+    EXPECT_FALSE(SettingsShown()) << "the answer is not dimmed by the settings";
 }
 
 TEST_F(SaveTransferTest, AnImportedSaveReplacesTheGameAndTheOldSaveBecomesTheBackup) {
@@ -91,8 +93,9 @@ TEST_F(SaveTransferTest, AnImportedSaveReplacesTheGameAndTheOldSaveBecomesTheBac
     const Bytes imported = ReadAll(Save());
     EXPECT_EQ(DecodeUserData(imported).data.money, 777);
 
+    EXPECT_FALSE(SettingsShown()) << "the answer is not dimmed by the settings";
+
     // The game still running cannot write over it, not even as it quits; the next start plays it.
-    ASSERT_TRUE(Tap(game_.soundSettings.close));
     ASSERT_TRUE(Tap(game_.tabs.buttons[kOresTab]));
     ASSERT_TRUE(Tap(game_.ores.rows.at(EntityType::Copper).upgrade));
     Quit();

@@ -15,6 +15,41 @@ const DESIGN = {width: 1080, height: 1920};
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// The test's checks, each printed as it is made; the failed ones are kept for the verdict.
+const failures = [];
+export function check(condition, what) {
+    console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
+    if (!condition) {
+        failures.push(what);
+    }
+}
+
+// Ends the test: it passes when every check held and the page logged no error.
+export function finish(consoleErrors, passed) {
+    check(consoleErrors.length === 0, `no console errors${consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''}`);
+    if (failures.length > 0) {
+        console.log(`${failures.length} check(s) failed`);
+        process.exit(1);
+    }
+    console.log(passed);
+}
+
+// Arguments as --name value pairs.
+export function namedArguments() {
+    return Object.fromEntries(process.argv.slice(2).reduce((pairs, word, i, all) => {
+        if (word.startsWith('--')) {
+            pairs.push([word.slice(2), all[i + 1]]);
+        }
+        return pairs;
+    }, []));
+}
+
+// A save file through the desktop save inspector, as JSON; --exact fails it unless the browser wrote the
+// very bytes the desktop game writes for its record.
+export function inspectSave(saveInspector, file) {
+    return JSON.parse(execFileSync(saveInspector, ['--exact', file]).toString());
+}
+
 // A plain static server, as web.sh serves the page, on a free port.
 export async function serve(directory) {
     const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', directory],

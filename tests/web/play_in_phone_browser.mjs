@@ -9,33 +9,18 @@
 //
 //   node play_in_phone_browser.mjs --page BUILD_WEB_DIR --save-inspector PATH [--screenshots DIR]
 
-import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import process from 'node:process';
 
-import {designToPage, launch, openPhonePage, PHONE, pinch, readStoredFile, SAVE_KEY, SCREENS, serve, sleep, swipe,
-        tap, waitForFirstFrame, waitForGameTime} from './phone_browser.mjs';
+import {check, designToPage, finish, inspectSave, launch, namedArguments, openPhonePage, PHONE, pinch, readStoredFile,
+        SAVE_KEY, SCREENS, serve, sleep, swipe, tap, waitForFirstFrame, waitForGameTime} from './phone_browser.mjs';
 import {decodePng} from './png.mjs';
 
-const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, word, i, all) => {
-    if (word.startsWith('--')) {
-        pairs.push([word.slice(2), all[i + 1]]);
-    }
-    return pairs;
-}, []));
+const args = namedArguments();
 const pageDir = path.resolve(args.page ?? 'build-web');
 const saveInspector = path.resolve(args['save-inspector'] ?? 'build/save_inspector');
 const screenshotDir = args.screenshots ? path.resolve(args.screenshots) : null;
-
-const failures = [];
-function check(condition, what) {
-    console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
-    if (!condition) {
-        failures.push(what);
-    }
-}
 
 const consoleErrors = [];
 const noteError = (text) => consoleErrors.push(text);
@@ -50,8 +35,7 @@ async function inspectedSave(page) {
     }
     const file = path.join(workDir, `UserData-${++saveCount}.dat`);
     fs.writeFileSync(file, bytes);
-    // --exact: the browser must have written the very bytes the desktop game writes for this record.
-    return JSON.parse(execFileSync(saveInspector, ["--exact", file]).toString());
+    return inspectSave(saveInspector, file);
 }
 
 async function waitForSave(page, what, accept) {
@@ -382,9 +366,4 @@ try {
     fs.rmSync(workDir, {recursive: true, force: true});
 }
 
-check(consoleErrors.length === 0, `no console errors${consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''}`);
-if (failures.length > 0) {
-    console.log(`${failures.length} check(s) failed`);
-    process.exit(1);
-}
-console.log('the browser build plays on a phone');
+finish(consoleErrors, 'the browser build plays on a phone');

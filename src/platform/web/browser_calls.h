@@ -31,6 +31,13 @@ void industry_audio_stop(int voice);
 void industry_storage_mount(const char* folder, void (*ready)(int persistent));
 void industry_storage_sync();
 int industry_storage_busy();
+// Reloads the page once the storage holds what was last written, unless the page keeps no storage.
+void industry_restart_when_stored();
+
+// Offers the bytes as a download of that name; 0 when the browser refused.
+int industry_file_give(const std::uint8_t* bytes, int size, const char* name);
+// Opens the page's file picker; the page answers through industry_file_room and industry_file_picked.
+void industry_file_take(int maxBytes);
 
 // Tells the page a frame was drawn, the game time it stepped, the stalled time credited before it and how
 // long its step and drawing took.

@@ -1,5 +1,5 @@
-// The browser's side of the web backend: WebGL drawing, canvas text, Web Audio and the IndexedDB
-// folder. The C++ side calls these by name; the page (shell/index.html) owns the canvas and the events.
+// The browser's side of the web backend: WebGL drawing, canvas text, Web Audio, the IndexedDB
+// folder and the files handed to the player and brought back. The C++ side calls these by name; the page (shell/index.html) owns the canvas and the events.
 
 mergeInto(LibraryManager.library, {
     $IndustryGl: {
@@ -375,6 +375,99 @@ mergeInto(LibraryManager.library, {
             }
             done(IndustryStorage.database !== null);
         });
+    },
+
+    // Once the save just written is in IndexedDB, and the player has had a moment to read the game's
+    // answer, the page loads again, so that the game starts from it. A page that keeps no storage would
+    // lose it with the reload: it plays on.
+    industry_restart_when_stored__deps: ['$IndustryStorage'],
+    industry_restart_when_stored: function() {
+        const restart = function() {
+            if (IndustryStorage.busy) {
+                setTimeout(restart, 50);
+            } else if (IndustryStorage.database) {
+                setTimeout(function() { location.reload(); }, 1000);
+            }
+        };
+        restart();
+    },
+
+    // A file for the player to keep: the bytes as a download of that name.
+    industry_file_give: function(bytes, size, namePointer) {
+        try {
+            const link = document.createElement('a');
+            link.href = URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + size)],
+                                                     {type: 'application/octet-stream'}));
+            link.download = UTF8ToString(namePointer);
+            link.style.display = 'none';
+            document.body.appendChild(link);
+            link.click();
+            link.remove();
+            // Some browsers lose a download whose address goes at once.
+            setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+            return 1;
+        } catch (error) {
+            console.warn('No download: ' + error);
+            return 0;
+        }
+    },
+
+    $IndustryPicker: {
+        input: null,  // the picker waiting for the player, if any
+    },
+
+    // Asks the player for a file with the page's picker. A file larger than maxBytes is refused unread;
+    // another is read whole into the room the game gives it (industry_file_room), and the game is told
+    // how the pick went (industry_file_picked: 0 read, 1 too large, 2 unreadable). A picker closed with
+    // no file tells the game nothing.
+    industry_file_take__deps: ['$IndustryPicker'],
+    industry_file_take: function(maxBytes) {
+        if (IndustryPicker.input) {
+            IndustryPicker.input.remove();
+        }
+        const input = document.createElement('input');
+        input.type = 'file';
+        input.style.display = 'none';
+        IndustryPicker.input = input;
+        const done = function() {
+            input.remove();
+            if (IndustryPicker.input === input) {
+                IndustryPicker.input = null;
+            }
+        };
+        const picked = function(pick, size) {
+            Module['_industry_file_picked'](pick, size);
+        };
+        input.addEventListener('cancel', done);
+        input.addEventListener('change', function() {
+            const file = input.files && input.files[0];
+            done();
+            if (!file) {
+                return;
+            }
+            if (file.size > maxBytes) {
+                picked(1, 0);
+                return;
+            }
+            file.arrayBuffer().then(function(buffer) {
+                if (buffer.byteLength > maxBytes) {  // it grew since it was picked
+                    picked(1, 0);
+                    return;
+                }
+                if (buffer.byteLength > 0) {
+                    const room = Module['_industry_file_room'](buffer.byteLength);
+                    if (!room) {
+                        return;  // the game no longer waits for it
+                    }
+                    HEAPU8.set(new Uint8Array(buffer), room);  // the heap as it is after the room was made
+                }
+                picked(0, buffer.byteLength);
+            }, function() {
+                picked(2, 0);
+            });
+        });
+        document.body.appendChild(input);
+        input.click();
     },
 
     industry_canvas_size: function(size) {

@@ -10,6 +10,7 @@
 #include "engine/pointer_feed.h"
 #include "platform/draw/scene_renderer.h"
 #include "platform/web/browser_calls.h"
+#include "platform/web/browser_file_exchange.h"
 #include "platform/web/browser_file_system.h"
 #include "platform/web/web_audio_output.h"
 #include "platform/web/web_draw_device.h"
@@ -39,6 +40,7 @@ class BrowserGame final : public FrameBackend {
           driver_(engine,
                   {.openAudio = [] { return std::make_unique<WebAudioOutput>(); },
                    .files = &files_,
+                   .exchange = &exchange_,
                    .wallSeconds = PageSeconds},
                   {.fullFramesPerSecond = kAsManyAsTheBrowserGives}),
           renderer_(device_) {}
@@ -112,6 +114,8 @@ class BrowserGame final : public FrameBackend {
         return true;
     }
 
+    BrowserFileExchange& Exchange() { return exchange_; }
+
     void Close() {
         if (running_) {
             engine_.SendQuit();
@@ -177,6 +181,7 @@ class BrowserGame final : public FrameBackend {
     const float designWidth_ = engine_.ScreenSize().x;
     std::function<void()> buildScene_;
     BrowserFileSystem files_;
+    BrowserFileExchange exchange_{engine_};
     FrameDriver driver_;
     WebDrawDevice device_;
     SceneRenderer renderer_;  // after the device: its textures go back to it
@@ -240,6 +245,24 @@ EMSCRIPTEN_KEEPALIVE void industry_page_closed() {
     if (auto& game = engine::web::Game()) {
         game->Close();
     }
+}
+
+// The player's pick in the page's file picker, for the file exchange.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* industry_file_room(int size) {
+    auto& game = engine::web::Game();
+    return game && size >= 0 ? game->Exchange().Room(static_cast<std::size_t>(size)) : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE void industry_file_picked(int pick, int size) {
+    using Pick = engine::web::BrowserFileExchange::Pick;
+    auto& game = engine::web::Game();
+    if (!game || size < 0) {
+        return;
+    }
+    const Pick known = pick == static_cast<int>(Pick::Read)       ? Pick::Read
+                       : pick == static_cast<int>(Pick::TooLarge) ? Pick::TooLarge
+                                                                  : Pick::Unreadable;
+    game->Exchange().Picked(known, static_cast<std::size_t>(size));
 }
 
 // The same input scripts as the desktop's --input; 1 when it plays, 0 when it was refused (logged).

@@ -22,6 +22,8 @@ inline constexpr char kDataFolder[] = "/data";
 //  [x] a lost WebGL context: nothing drawn and no taps taken until it is given back, then every picture
 //      and text made again from the scene
 //  [x] without IndexedDB (a private window, storage refused) the page says so and the game plays on
+//  [x] the player's copy of the save: a download, and a file picked on the page taken back, after which
+//      the page loads again once the storage holds it
 //  [x] input scripts handed in by the page (industry_play_script), replayed by the frame driver
 //  [ ] keyboard, text input, gamepads
 void RunInBrowser(Engine& engine, const std::function<void()>& buildScene);
