@@ -27,6 +27,6 @@ cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null
 echo "== building"
 cmake --build "$build_dir" -j"$(nproc)"
 echo "== running tests"
-# A test that fails is run once more before the run fails: the windowed tutorial has been seen, rarely
-# and only on a loaded machine, to lose its scripted taps after the Iron stage.
+# A test that fails is run once more before the run fails, for a windowed test whose Xvfb could not
+# start on a busy machine (another program took its display number first).
 ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" --repeat until-pass:2
