@@ -1,6 +1,6 @@
-// Runs the windowed game on a finished game's save and, as its floor, the widget demo in the same
-// window, on the display it is given (bench.sh starts Xvfb), and prints frame times and peak memory;
-// then the game's cold start against an empty window's. Each program measures its frames itself
+// Runs the windowed game on a finished game's save, left alone and played, and, as its floor, the widget demo
+// in the same window, on the display it is given (bench.sh starts Xvfb), and prints frame times and peak
+// memory; then the game's cold start against an empty window's. Each program measures its frames itself
 // (--frame-stats); peak memory and the start time come from here, the parent.
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -34,6 +34,12 @@ constexpr int kUntouchedMinuteFrames =
 const char* const kWindow[] = {"--size", "540x960"};
 // Repeatable frames: each steps a 60th of a second whatever it took.
 const char* const kFixedSteps[] = {"--fixed-dt", "0.0166667"};
+// A player's taps, one a second from when the splash takes input, on the panel's title (in the widget
+// demo between its two top buttons), which does nothing: every frame is then one a player watches, at
+// the full rate.
+constexpr float kFirstTap = 2.5f;
+constexpr float kTapEvery = 1.0f;
+constexpr char kNothingToPress[] = "540 1705";
 
 // How much is measured: all of it, or (--quick) each measure once and briefly, to show it still runs.
 struct Extent {
@@ -130,6 +136,16 @@ Run Launch(std::vector<std::string> args, const std::filesystem::path& statsFile
     return run;
 }
 
+// The script of those taps over the frames, written into the folder.
+std::filesystem::path WriteTaps(const DataFolder& folder, int frames) {
+    const std::filesystem::path path = folder.Path() / "taps.txt";
+    std::ofstream script(path);
+    for (float at = kFirstTap; at < static_cast<float>(frames) / 60; at += kTapEvery) {
+        script << at << " tap " << kNothingToPress << "\n";
+    }
+    return path;
+}
+
 // Frames stepped by a 60th of a second each, or (Steps::Measured) by the time each took, as a player's.
 enum class Steps { Fixed, Measured };
 
@@ -209,22 +225,35 @@ int Measure(const Extent& extent) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log::SetEcho(false);
     DataFolder gameFolder;
+    DataFolder playedFolder;
     DataFolder newGameFolder;
     DataFolder demoFolder;
+    DataFolder playedDemoFolder;
     WriteSave(gameFolder, game::MakeFullGameRecord(ShippedContent()));
+    WriteSave(playedFolder, game::MakeFullGameRecord(ShippedContent()));
 
-    std::printf("== the late game (a finished game's save), a new game and the widget demo, %d frames each\n",
-                kFrames);
+    std::printf(
+        "== the late game (a finished game's save) left alone and played, a new game and the widget "
+        "demo, %d frames each\n",
+        kFrames);
     const Run game = Launch(Windowed(GAME, gameFolder, kFrames), gameFolder.Path() / "stats.txt");
+    const auto play = [](const char* program, const DataFolder& folder) {
+        std::vector<std::string> args = Windowed(program, folder, kFrames);
+        args.insert(args.end(), {"--input", WriteTaps(folder, kFrames).string()});
+        return Launch(args, folder.Path() / "stats.txt");
+    };
+    const Run played = play(GAME, playedFolder);
     const Run newGame = Launch(Windowed(GAME, newGameFolder, kFrames), newGameFolder.Path() / "stats.txt");
     const Run demo = Launch(Windowed(DEMO, demoFolder, kFrames), demoFolder.Path() / "stats.txt");
+    const Run playedDemo = play(DEMO, playedDemoFolder);
     const auto ran = [](const Run& run) {
         return run.ok && run.stats.contains("frames") && run.stats.at("frames") == kFrames;
     };
-    if (!ran(game) || !ran(newGame) || !ran(demo)) {
-        std::fprintf(stderr, "a windowed run failed (late game %s, new game %s, demo %s)\n",
-                     ran(game) ? "ran" : "failed", ran(newGame) ? "ran" : "failed",
-                     ran(demo) ? "ran" : "failed");
+    if (!ran(game) || !ran(played) || !ran(newGame) || !ran(demo) || !ran(playedDemo)) {
+        std::fprintf(
+            stderr, "a windowed run failed (late game %s, played %s, new game %s, demo %s, played demo %s)\n",
+            ran(game) ? "ran" : "failed", ran(played) ? "ran" : "failed", ran(newGame) ? "ran" : "failed",
+            ran(demo) ? "ran" : "failed", ran(playedDemo) ? "ran" : "failed");
         return 1;
     }
     std::printf("== %d cold starts of the game and of an empty window, in turn\n", extent.coldStarts);
@@ -272,6 +301,16 @@ int Measure(const Extent& extent) {
                    : 0;
     };
     Row("untouched, frames shown per second", shownPerSecond(gameAlone), shownPerSecond(demoAlone), "/s");
+    std::printf("\n%-40s %14s %14s %8s  %s\n", "a tap a second", "late game", "widget demo", "ratio",
+                "target");
+    Row("frame's work, median", ms(played, "frame_median_us"), ms(playedDemo, "frame_median_us"), "ms");
+    Row("frame's work, 99th percentile", ms(played, "frame_p99_us"), ms(playedDemo, "frame_p99_us"), "ms",
+        {16.7});
+    Row("frame's work, longest", ms(played, "frame_max_us"), ms(playedDemo, "frame_max_us"), "ms");
+    Row("frames over 16.7 ms, of 600", count(played, "frames_over_16_7ms"),
+        count(playedDemo, "frames_over_16_7ms"), "");
+    Row("frames over 33 ms, of 600", count(played, "frames_over_33ms"), count(playedDemo, "frames_over_33ms"),
+        "", {.most = 0.5});
     std::printf("\n%-40s %14s %14s %8s  %s\n", "", "new game", "widget demo", "ratio", "target");
     Row("frame's work, median", ms(newGame, "frame_median_us"), ms(demo, "frame_median_us"), "ms");
     Row("frame's work, 99th percentile", ms(newGame, "frame_p99_us"), ms(demo, "frame_p99_us"), "ms", {16.7});
