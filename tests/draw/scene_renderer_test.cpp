@@ -93,6 +93,26 @@ TEST_F(SceneRendererTest, AMaskClipsWhatLiesBelowItToItsRectangleInPixels) {
     EXPECT_NEAR(maxX->position.x, 180 + 100.0f / 6, 0.01f);
 }
 
+// A list's rows scrolled out of its view are left out, and what changes on them shows nothing new.
+TEST_F(SceneRendererTest, WhatAMaskHidesWholeIsNotDrawnAndItsChangesAreNotShown) {
+    SceneObject& root = Root("root");
+    SceneObject& view = Box(root, {540, 960}, 10);
+    view.AddComponent<RectMask>();
+    SceneObject& row = Box(view, {540, 100}, 11);
+    row.GetRectTransform()->SetAnchoredPosition({0, -600});  // below the view
+    SceneObject& label = engine.GetScene().CreateObject("countdown", &row);
+    label.AddComponent<RectTransform>().sizeDelta = {200, 50};
+    auto& countdown = label.AddComponent<TextLabel>();
+    countdown.text = "00:00:03";
+    EXPECT_TRUE(renderer.DrawIfChanged(engine.GetScene(), viewport));
+    EXPECT_EQ(DrawnReds(), (std::vector<int>{10})) << "the view alone";
+    countdown.text = "00:00:02";
+    EXPECT_FALSE(renderer.DrawIfChanged(engine.GetScene(), viewport));
+    row.GetRectTransform()->SetAnchoredPosition({0, -400});  // scrolled into the view
+    EXPECT_TRUE(renderer.DrawIfChanged(engine.GetScene(), viewport));
+    EXPECT_EQ(DrawnReds(), (std::vector<int>{10, 11, 255})) << "the row and its countdown";
+}
+
 TEST_F(SceneRendererTest, ALabelAsksTheDeviceForItsTextAndDrawsIt) {
     SceneObject& root = Root("root");
     SceneObject& label = engine.GetScene().CreateObject("label", &root);

@@ -78,6 +78,19 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     return {left, top, right - left, bottom - top};
 }
 
+// Whether the corners lie wholly outside the clip, touching it at most.
+bool Misses(const std::vector<DrawVertex>& vertices, const PixelRect& clip) {
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (const DrawVertex& vertex : vertices) {
+        minX = std::min(minX, vertex.position.x);
+        maxX = std::max(maxX, vertex.position.x);
+        minY = std::min(minY, vertex.position.y);
+        maxY = std::max(maxY, vertex.position.y);
+    }
+    return maxX <= static_cast<float>(clip.x) || minX >= static_cast<float>(clip.x + clip.w) ||
+           maxY <= static_cast<float>(clip.y) || minY >= static_cast<float>(clip.y + clip.h);
+}
+
 // Borders that do not fit are shrunk in proportion, as a rounded panel drawn smaller than its corners.
 void FitBorders(float& first, float& second, float length) {
     const float sum = first + second;
@@ -429,8 +442,8 @@ void SceneRenderer::DrawText(const TextLabel& label, const PixelRect& clip) {
         return;
     }
     const RenderedText rendered = device_.Text(label.text, pixelSize, label.bold, label.alignment, box);
-    list_.texts.push_back(std::move(call));
     if (rendered.texture == 0) {
+        list_.texts.push_back(std::move(call));
         return;
     }
     const Vec2 size =
@@ -449,7 +462,9 @@ void SceneRenderer::DrawText(const TextLabel& label, const PixelRect& clip) {
         textLo = toPixels_.Inverse().Apply(snapped) - Vec2{0, size.y};
     }
     AddQuad(textLo, textLo + size, {0, 1}, {1, 0});
-    Flush(rendered.texture, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, clip);
+    if (Flush(rendered.texture, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, clip)) {
+        list_.texts.push_back(std::move(call));
+    }
 }
 
 void SceneRenderer::AddQuad(Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi) {
@@ -464,12 +479,14 @@ void SceneRenderer::AddQuad(Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi) {
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-void SceneRenderer::Flush(TextureId texture, DrawColor color, const PixelRect& clip) {
+bool SceneRenderer::Flush(TextureId texture, DrawColor color, const PixelRect& clip) {
     const bool finite = std::all_of(vertices_.begin(), vertices_.end(), [](const DrawVertex& vertex) {
         return std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y);
     });
-    // A broken transform (a zero or NaN scale somewhere) draws nothing rather than garbage.
-    if (finite && !vertices_.empty()) {
+    // A broken transform (a zero or NaN scale somewhere) draws nothing rather than garbage; what its
+    // clip hides whole (a row scrolled out of its list's view) is not drawn, nor its changes shown.
+    const bool kept = finite && !vertices_.empty() && !Misses(vertices_, clip);
+    if (kept) {
         list_.calls.push_back({texture, color, clip, list_.vertices.size(), vertices_.size(),
                                list_.indices.size(), indices_.size()});
         list_.vertices.insert(list_.vertices.end(), vertices_.begin(), vertices_.end());
@@ -477,6 +494,7 @@ void SceneRenderer::Flush(TextureId texture, DrawColor color, const PixelRect& c
     }
     vertices_.clear();
     indices_.clear();
+    return kept;
 }
 
 SceneRenderer::PictureTextures& SceneRenderer::Entry(const PictureRef& picture) {

@@ -144,7 +144,8 @@ class SceneRenderer {
     // Quads are given in the object's local units: corners bottom left, top left, top right, bottom
     // right, with texture coordinates (u, v from the picture's top left).
     void AddQuad(Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi);
-    void Flush(TextureId texture, DrawColor color, const PixelRect& clip);
+    // Adds the quads as one call, unless nothing of them would show; true when added.
+    bool Flush(TextureId texture, DrawColor color, const PixelRect& clip);
 
     DrawDevice& device_;
     Viewport viewport_;
