@@ -1,7 +1,8 @@
 // Runs the windowed game on a finished game's save, left alone and played, and, as its floor, the widget demo
 // in the same window, on the display it is given (bench.sh starts Xvfb), and prints frame times and peak
-// memory; then the game's cold start against an empty window's. Each program measures its frames itself
-// (--frame-stats); peak memory and the start time come from here, the parent.
+// memory; then the game's cold start, to its first frame and to playable, against an empty window's. Each
+// program measures its frames and stamps its start itself (--frame-stats); peak memory and the launch time
+// come from here, the parent.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -53,6 +54,8 @@ struct Run {
     std::int64_t peakAnonymousKiB = 0;    // the program's own: heap and private mappings, sampled
     std::map<std::string, double> stats;  // what --frame-stats wrote
     double coldStartMs = 0;               // from the launch to the first presented frame
+    double sceneBuiltMs = 0;              // from the launch to the first frame of the whole scene
+    double playableMs = 0;                // from the launch to the first frame it can be played on
     double cpuSeconds = 0;                // user and system time of the whole run
     double wallSeconds = 0;
 
@@ -129,9 +132,13 @@ Run Launch(std::vector<std::string> args, const std::filesystem::path& statsFile
     run.wallSeconds = static_cast<double>(NowMicroseconds() - launched) / 1e6;
     if (!statsFile.empty()) {
         run.stats = ReadStats(statsFile);
-        if (run.stats.contains("first_frame_unix_us")) {
-            run.coldStartMs = (run.stats["first_frame_unix_us"] - static_cast<double>(launched)) / 1000.0;
-        }
+        const auto sinceLaunch = [&run, launched](const char* stamp) {
+            return run.stats.contains(stamp) ? (run.stats[stamp] - static_cast<double>(launched)) / 1000.0
+                                             : 0;
+        };
+        run.coldStartMs = sinceLaunch("first_frame_unix_us");
+        run.sceneBuiltMs = sinceLaunch("scene_built_unix_us");
+        run.playableMs = sinceLaunch("playable_unix_us");
     }
     return run;
 }
@@ -169,24 +176,47 @@ double Median(std::vector<double> values) {
 }
 
 struct ColdStarts {
-    double game = 0;   // median, ms
-    double empty = 0;  // the same window with nothing in it
+    double game = 0;         // median, ms: the finished game's save, to its first frame
+    double playable = 0;     // the same, to the first frame of its whole scene, where it can be played
+    double empty = 0;        // the same window with nothing in it, to its first frame
+    double newBuilt = 0;     // a new game, to the first frame of its whole scene
+    double newPlayable = 0;  // a new game, to its first tip
 };
 
-// Taken in turn, so that a busier moment of the machine falls on both alike.
+// Frames enough for a finished game's whole scene to be shown (it is built at the second), and for a
+// new game's first tip, which waits for the splash to go.
+constexpr int kFramesToPlayable = 3;
+constexpr int kFramesToFirstTip = 4 * 60;
+
+// Taken in turn, so that a busier moment of the machine falls on all alike. Each new game starts on a
+// folder of its own.
 ColdStarts MedianColdStarts(const DataFolder& gameFolder, const DataFolder& emptyFolder, int count) {
     std::vector<double> game;
+    std::vector<double> playable;
     std::vector<double> empty;
+    std::vector<double> newBuilt;
+    std::vector<double> newPlayable;
+    const auto keep = [](std::vector<double>& figures, double figure) {
+        if (figure > 0) {
+            figures.push_back(figure);
+        }
+    };
     for (int i = 0; i < count; ++i) {
-        for (auto [program, folder, starts] :
-             {std::tuple{GAME, &gameFolder, &game}, {EMPTY, &emptyFolder, &empty}}) {
-            const Run run = Launch(Windowed(program, *folder, 1), folder->Path() / "start.txt");
-            if (run.ok && run.coldStartMs > 0) {
-                starts->push_back(run.coldStartMs);
-            }
+        const Run late =
+            Launch(Windowed(GAME, gameFolder, kFramesToPlayable), gameFolder.Path() / "start.txt");
+        const Run floor = Launch(Windowed(EMPTY, emptyFolder, 1), emptyFolder.Path() / "start.txt");
+        const DataFolder newFolder;
+        const Run fresh =
+            Launch(Windowed(GAME, newFolder, kFramesToFirstTip), newFolder.Path() / "start.txt");
+        if (late.ok && floor.ok && fresh.ok) {
+            keep(game, late.coldStartMs);
+            keep(playable, late.playableMs);
+            keep(empty, floor.coldStartMs);
+            keep(newBuilt, fresh.sceneBuiltMs);
+            keep(newPlayable, fresh.playableMs);
         }
     }
-    return {Median(game), Median(empty)};
+    return {Median(game), Median(playable), Median(empty), Median(newBuilt), Median(newPlayable)};
 }
 
 // A target is either a largest figure or a largest ratio to the floor; none is 0.
@@ -256,7 +286,8 @@ int Measure(const Extent& extent) {
             ran(demo) ? "ran" : "failed", ran(playedDemo) ? "ran" : "failed");
         return 1;
     }
-    std::printf("== %d cold starts of the game and of an empty window, in turn\n", extent.coldStarts);
+    std::printf("== %d cold starts of the game, of an empty window and of a new game, in turn\n",
+                extent.coldStarts);
     const ColdStarts starts = MedianColdStarts(gameFolder, demoFolder, extent.coldStarts);
     // The machine's load, for the reader of a run on a shared machine: the figures are CPU time.
     double load = 0;
@@ -318,6 +349,10 @@ int Measure(const Extent& extent) {
         count(demo, "frames_over_16_7ms"), "");
     std::printf("\n%-40s %14s %14s %8s  %s\n", "", "late game", "empty window", "ratio", "target");
     Row("cold start to the first frame, median", starts.game, starts.empty, "ms", {.mostRatio = 1.2});
+    Row("cold start to playable (scene shown)", starts.playable, starts.empty, "ms", {.mostRatio = 2});
+    std::printf("\n%-40s %14s %14s %8s  %s\n", "", "new game", "empty window", "ratio", "target");
+    Row("cold start to the whole scene shown", starts.newBuilt, starts.empty, "ms", {.mostRatio = 2});
+    Row("cold start to the first tip", starts.newPlayable, starts.empty, "ms");
     return 0;
 }
 

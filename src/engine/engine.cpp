@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/files/file_exchange.h"
 #include "engine/files/file_system.h"
@@ -73,6 +74,16 @@ void Engine::RegisterAudioSource(AudioSource& source) {
 void Engine::UnregisterAudioSource(const AudioSource& source) {
     audioOutput_->Forget(source);
     std::erase(audioSources_, &source);
+}
+
+void Engine::Reach(StartUpMilestone milestone) {
+    if (!std::exchange(everReached_[static_cast<std::size_t>(milestone)], true)) {
+        reached_.push_back(milestone);
+    }
+}
+
+std::vector<StartUpMilestone> Engine::TakeReached() {
+    return std::exchange(reached_, {});
 }
 
 void Engine::Post(std::function<void()> task) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "engine/platform_services.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "engine/start_up_milestone.h"
 
 namespace engine {
 
@@ -94,6 +96,11 @@ class Engine {
     void SendTimeSkipped(float seconds);
     bool HasQuit() const { return quit_; }
 
+    // How far the start has come, said once for each milestone; the frame driver takes what was reached
+    // since it last looked and stamps it on the frame it shows next.
+    void Reach(StartUpMilestone milestone);
+    std::vector<StartUpMilestone> TakeReached();
+
   private:
     void RunPosted();
     void StepAudio();
@@ -110,6 +117,8 @@ class Engine {
     std::vector<AudioSource*> audioSources_;
     ClipMaker clipMaker_;
     std::vector<std::function<void()>> posted_;
+    std::vector<StartUpMilestone> reached_;  // since the driver last looked
+    std::array<bool, kStartUpMilestones.size()> everReached_{};
     Engine* previous_ = nullptr;
     bool quit_ = false;
 };

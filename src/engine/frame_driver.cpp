@@ -1,6 +1,7 @@
 #include "engine/frame_driver.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -182,10 +183,16 @@ void FrameDriver::Frame(FrameBackend& backend, double now, std::chrono::steady_c
         engine_.Step(split.step);
         const auto stepEnd = std::chrono::steady_clock::now();
         ++framesSinceShown_;
-        const bool shown = backend.Present(
-            {split.step, split.skipped, start, shots_, idleRate_.DrawsMotion(now, framesSinceShown_)});
+        const std::vector<StartUpMilestone> reached = engine_.TakeReached();
+        unshownMilestones_.insert(unshownMilestones_.end(), reached.begin(), reached.end());
+        const bool shown =
+            backend.Present({split.step, split.skipped, start, shots_,
+                             idleRate_.DrawsMotion(now, framesSinceShown_), unshownMilestones_});
         if (shown) {
             framesSinceShown_ = 0;
+            for (const StartUpMilestone milestone : std::exchange(unshownMilestones_, {})) {
+                stats_.Mark(milestone);
+            }
         }
         shots_.clear();
         stats_.MarkFirstFrame();

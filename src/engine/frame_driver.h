@@ -9,7 +9,8 @@
 //  [x] left alone, slow motion shown less often than the game steps, other changes in their own frame
 //  [x] the background and the foreground: the engine told once each, fingers let go, no frame stepped
 //  [x] input-script replay, its screenshots asked of the backend, and a frame count (--frames)
-//  [x] the audio opened once the first frame is shown; frame statistics
+//  [x] the audio opened once the first frame is shown; frame statistics, the start's milestones stamped
+//      on the frame that first shows them
 
 #include <chrono>
 #include <optional>
@@ -46,6 +47,8 @@ struct PresentedFrame {
     // Whether what only moved or faded a little since the last frame shown is drawn now; when not, the
     // frame is drawn only if something else changed (IdleFrameRate::DrawsMotion).
     bool drawMotion = true;
+    // The start's milestones reached and on no frame shown yet: this frame shows them if it is shown.
+    std::span<const StartUpMilestone> reached;
 };
 
 // What a backend writes: its event pump and its presenter.
@@ -119,6 +122,7 @@ class FrameDriver {
     float runTime_ = 0;  // what the script's times count, background included
     int frameCount_ = 0;
     int framesSinceShown_ = 0;
+    std::vector<StartUpMilestone> unshownMilestones_;
     bool touched_ = false;
     bool background_ = false;
     bool quitRequested_ = false;

@@ -24,6 +24,13 @@ void FrameStats::MarkFirstFrame() {
     }
 }
 
+void FrameStats::Mark(StartUpMilestone milestone) {
+    Moment& moment = milestones_[static_cast<std::size_t>(milestone)];
+    if (!moment) {
+        moment = std::chrono::system_clock::now();
+    }
+}
+
 double PercentileMicroseconds(std::vector<FrameStats::Duration> times, double percent) {
     if (times.empty()) {
         return 0;
@@ -56,10 +63,16 @@ std::string FrameStats::Report(std::int64_t peakResidentKiB) const {
     line("step_median_us", PercentileMicroseconds(steps_, 50));
     line("step_p99_us", PercentileMicroseconds(steps_, 99));
     line("step_max_us", PercentileMicroseconds(steps_, 100));
-    if (firstFrame_) {
-        const auto sinceEpoch =
-            std::chrono::duration_cast<std::chrono::microseconds>(firstFrame_->time_since_epoch());
-        report += "first_frame_unix_us " + std::to_string(sinceEpoch.count()) + "\n";
+    const auto stamp = [&report](const std::string& name, const Moment& moment) {
+        if (moment) {
+            const auto sinceEpoch =
+                std::chrono::duration_cast<std::chrono::microseconds>(moment->time_since_epoch());
+            report += name + "_unix_us " + std::to_string(sinceEpoch.count()) + "\n";
+        }
+    };
+    stamp("first_frame", firstFrame_);
+    for (const StartUpMilestone milestone : kStartUpMilestones) {
+        stamp(StartUpMilestoneName(milestone), milestones_[static_cast<std::size_t>(milestone)]);
     }
     report += "peak_rss_kib " + std::to_string(peakResidentKiB) + "\n";
     return report;

@@ -194,6 +194,7 @@ GameScene BuildSceneBehindSplash(engine::Engine& engine, const GameContent& cont
                                  {scroll.panels[kOresPanel], scroll.panels[kAlloysPanel],
                                   scroll.panels[kPartsPanel], scroll.panels[kProductsPanel]},
                                  *game.away.summary);
+    engine.Reach(engine::StartUpMilestone::SceneBuilt);
     return game;
 }
 

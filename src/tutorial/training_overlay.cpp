@@ -72,6 +72,7 @@ void Training::ShowTip(const std::string& tip) {
     }
     imageFader->SetActive(true);
     faderText->text = tip;
+    GetEngine().Reach(engine::StartUpMilestone::Playable);  // a new game's first tip: it can be played
 }
 
 void Training::ShowFader(const std::string& tip, engine::Button* button, bool isChangeParent,

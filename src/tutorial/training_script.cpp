@@ -3,6 +3,7 @@
 
 #include "analytics/analitics.h"
 #include "core/storage.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "persistence/save_serial.h"
 #include "tutorial/training.h"
@@ -40,6 +41,8 @@ void Training::OnStart() {
     CaptureParents();
     if (!userData->learnStage0Finished) {
         StartTraining();
+    } else {
+        GetEngine().Reach(engine::StartUpMilestone::Playable);  // no opening tip to wait for
     }
 }
 

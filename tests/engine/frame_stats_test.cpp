@@ -45,5 +45,20 @@ TEST(FrameStats, TheFirstFrameIsStampedOnceOnTheWallClock) {
     EXPECT_EQ(values.at("frame_median_us"), 0);  // no frame times: zeros, not a fault
 }
 
+TEST(FrameStats, EachMilestoneOfTheStartIsStampedOnceUnderItsName) {
+    FrameStats stats;
+    stats.MarkFirstFrame();
+    stats.Mark(StartUpMilestone::SceneBuilt);
+    auto values = ParseFrameStats(stats.Report(0));
+    const double built = values.at("scene_built_unix_us");
+    EXPECT_GE(built, values.at("first_frame_unix_us"));
+    EXPECT_FALSE(values.contains("playable_unix_us")) << "not reached";
+    stats.Mark(StartUpMilestone::Playable);
+    stats.Mark(StartUpMilestone::SceneBuilt);
+    values = ParseFrameStats(stats.Report(0));
+    EXPECT_EQ(values.at("scene_built_unix_us"), built);
+    EXPECT_GE(values.at("playable_unix_us"), built);
+}
+
 }  // namespace
 }  // namespace engine::sdl

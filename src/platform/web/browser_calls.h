@@ -42,4 +42,6 @@ void industry_file_take(int maxBytes);
 // Tells the page a frame was drawn, the game time it stepped, the stalled time credited before it and how
 // long its step and drawing took.
 void industry_frame_drawn(double stepSeconds, double skippedSeconds, double workMilliseconds);
+// Tells the page the frame just drawn is the first to show a milestone of the start ("playable").
+void industry_milestone_shown(const char* name);
 }

@@ -486,4 +486,8 @@ mergeInto(LibraryManager.library, {
     industry_frame_drawn: function(stepSeconds, skippedSeconds, workMilliseconds) {
         Module['frameDrawn'](stepSeconds, skippedSeconds, workMilliseconds);
     },
+
+    industry_milestone_shown: function(namePointer) {
+        Module['milestoneShown'](UTF8ToString(namePointer));
+    },
 });

@@ -140,6 +140,11 @@ class BrowserGame final : public FrameBackend {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame.workStart)
                 .count();
         industry_frame_drawn(frame.deltaTime, frame.skipped, work);
+        if (drawn) {
+            for (const StartUpMilestone milestone : frame.reached) {
+                industry_milestone_shown(StartUpMilestoneName(milestone));
+            }
+        }
         return drawn;
     }
 

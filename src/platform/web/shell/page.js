@@ -8,7 +8,7 @@ const notice = document.getElementById('notice');
 
 // What the browser test and the figures read.
 window.industry = {firstFrameAt: null, gameTime: 0, skippedTime: 0, frames: 0, frameWork: [], storageRefused: null,
-                   contextLost: false, design: null, keepAsked: false};
+                   contextLost: false, design: null, keepAsked: false, milestones: {}};
 
 function showNotice(text) {
     notice.textContent = text;
@@ -38,6 +38,10 @@ var Module = {
         if (window.industry.frameWork.length > 10000) {
             window.industry.frameWork.splice(0, 5000);
         }
+    },
+    // When the first frame showing each milestone of the start was drawn ("scene_built", "playable").
+    milestoneShown: function(name) {
+        window.industry.milestones[name] = performance.now();
     },
     designSize: function(width, height) {
         window.industry.design = {width: width, height: height};
