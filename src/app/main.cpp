@@ -100,12 +100,16 @@ int main(int argc, char** argv) {
     }
     settings.randomSeed = std::random_device{}();
     engine::Engine engine(settings);
-    // Before the preparation threads: SDL's start-up may fork.
+    // Before any thread: SDL's start-up may fork.
     const engine::sdl::SdlSession sdl;
-    std::future<void> prepared = game::PrepareGameScene(*content);
+    // The splash's pictures are painted while the window opens, and the rest after the first frame: work
+    // beside them slows the loading of the drawing drivers and the compiling of the renderer's
+    // pipelines at the first present, most of the time to the first frame.
+    std::future<void> splash = game::PrepareSplash();
     return engine::sdl::RunWindowed(engine, *parsed.options, [&] {
+        splash.wait();
         game::BuildSplashFirst(engine, [&] {
-            prepared.wait();
+            game::PrepareGameScene(*content).wait();
             game::BuildSceneBehindSplash(engine, *content);
         });
     });

@@ -8,14 +8,37 @@
 
 namespace game {
 
+namespace {
+
+// The entities' pictures are painted in this many parts, each on a thread of its own, beside the
+// controls' pictures and the sounds on theirs: about a third of the preparation each.
+constexpr std::size_t kEntityPictureParts = 3;
+
+// Every part-th entity's picture, from the first-th.
+void PaintEntities(const Catalogue& catalogue, std::size_t first) {
+    for (std::size_t i = first; i < catalogue.entities.size(); i += kEntityPictureParts) {
+        art::EntityPicture(catalogue.entities[i].entityType, catalogue.entities[i].kind);
+    }
+}
+
+}  // namespace
+
+std::future<void> PrepareSplash() {
+    return engine::RunAside([] { art::SplashPictures(); });
+}
+
 std::future<void> PrepareGameScene(const GameContent& content) {
     return engine::RunAside([&catalogue = content.catalogue] {
-        auto sounds = engine::RunAside([] { GameSounds(); });
-        art::Controls();
-        for (const EntityTemplateData& entity : catalogue.entities) {
-            art::EntityPicture(entity.entityType, entity.kind);
+        std::vector<std::future<void>> parts;
+        parts.push_back(engine::RunAside([] { GameSounds(); }));
+        parts.push_back(engine::RunAside([] { art::Controls(); }));
+        for (std::size_t part = 1; part < kEntityPictureParts; ++part) {
+            parts.push_back(engine::RunAside([&catalogue, part] { PaintEntities(catalogue, part); }));
         }
-        sounds.wait();
+        PaintEntities(catalogue, 0);
+        for (const std::future<void>& part : parts) {
+            part.wait();
+        }
     });
 }
 

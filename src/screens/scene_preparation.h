@@ -8,10 +8,14 @@
 
 namespace game {
 
+// Starts painting the splash's pictures, the little the first frame needs, on another thread, so that
+// they are ready when the window is.
+std::future<void> PrepareSplash();
+
 // Starts making what the scene's building would otherwise make first and at length, the sounds and the
-// pictures, on other threads, so that the work overlaps what the program does meanwhile (opening the
-// window). Wait for the result before building the scene: the pictures are not made to be shared
-// across threads while they are being made.
+// pictures, on several threads side by side (the entities' pictures in a few parts). Wait for the
+// result before building the scene: the pictures are not made to be shared across threads while they
+// are being made.
 std::future<void> PrepareGameScene(const GameContent& content);
 
 // Builds the splash now and has buildTheRest build the game behind it at the start of the second frame,

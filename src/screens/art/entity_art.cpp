@@ -367,10 +367,14 @@ engine::Color EntityColor(EntityType type) {
 engine::PictureRef EntityPicture(EntityType type, EntityKind kind) {
     static std::mutex guard;
     static std::map<EntityType, engine::PictureRef> cache;
-    const std::lock_guard lock(guard);
-    if (auto it = cache.find(type); it != cache.end()) {
-        return it->second;
+    {
+        const std::lock_guard lock(guard);
+        if (auto it = cache.find(type); it != cache.end()) {
+            return it->second;
+        }
     }
+    // Painted outside the lock, so that threads painting different entities do so side by side; of two
+    // painting the same one, the first to finish gives the picture both return.
     Painter p(kSize, kSize);
     const engine::Color color = EntityColor(type);
     switch (kind) {
@@ -387,9 +391,9 @@ engine::PictureRef EntityPicture(EntityType type, EntityKind kind) {
             Symbol(p, type, color);
             break;
     }
-    auto picture = p.Finish("entity_" + EntityTypeName(type));
-    cache[type] = picture;
-    return picture;
+    engine::PictureRef picture = p.Finish("entity_" + EntityTypeName(type));
+    const std::lock_guard lock(guard);
+    return cache.try_emplace(type, std::move(picture)).first->second;
 }
 
 }  // namespace game::art
