@@ -16,6 +16,7 @@
 //  [x] what lies under a root that hides the screen made ready a few texts and pictures a frame, so
 //      that the frame it shows again in (the splash going) has none of them to make
 //  [x] a frame in which things only moved or faded a little left undrawn when the caller lets it wait
+//  [x] what its clip hides whole (a row scrolled out of its list's view) left out of the frame
 //  [ ] radial fills, tiled images, sorting of nested canvases, soft masks
 
 #include <array>
