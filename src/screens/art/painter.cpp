@@ -19,8 +19,16 @@ float EdgeCoverage(float d) {
     return Clamp01(0.5f - d);
 }
 
+// Rounded to the nearest level without a call into the maths library, which the browser build pays
+// for dearly at four channels a pixel.
 std::uint8_t Byte(float v) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
+    return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f);
+}
+
+// The distance from the origin; the painter's lengths are a few thousand pixels at most, far from what
+// std::hypot guards against at many times its cost.
+float Length(float x, float y) {
+    return std::sqrt(x * x + y * y);
 }
 
 }  // namespace
@@ -73,6 +81,10 @@ void Painter::Blend(int x, int y, engine::Color color, float coverage) {
     }
     engine::Color& dst = pixels_[static_cast<std::size_t>(y * width_ + x)];
     const float a = color.a * coverage;
+    if (a >= 1) {
+        dst = color;  // the inside of an opaque shape, most of what is painted
+        return;
+    }
     const float outA = a + dst.a * (1 - a);
     if (outA <= 0) {
         return;
@@ -105,20 +117,20 @@ void Painter::RoundedRect(float x, float y, float w, float h, float radius, engi
     Shade(x, y, x + w, y + h, color, [&](float px, float py) {
         const float qx = std::abs(px - cx) - (w / 2 - radius);
         const float qy = std::abs(py - cy) - (h / 2 - radius);
-        const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+        const float outside = Length(std::max(qx, 0.0f), std::max(qy, 0.0f));
         return EdgeCoverage(outside + std::min(std::max(qx, qy), 0.0f) - radius);
     });
 }
 
 void Painter::Circle(float cx, float cy, float radius, engine::Color color) {
     Shade(cx - radius, cy - radius, cx + radius, cy + radius, color,
-          [&](float px, float py) { return EdgeCoverage(std::hypot(px - cx, py - cy) - radius); });
+          [&](float px, float py) { return EdgeCoverage(Length(px - cx, py - cy) - radius); });
 }
 
 void Painter::Ring(float cx, float cy, float radius, float thickness, engine::Color color) {
     Shade(cx - radius - thickness, cy - radius - thickness, cx + radius + thickness, cy + radius + thickness,
           color, [&](float px, float py) {
-              return EdgeCoverage(std::abs(std::hypot(px - cx, py - cy) - radius) - thickness / 2);
+              return EdgeCoverage(std::abs(Length(px - cx, py - cy) - radius) - thickness / 2);
           });
 }
 
@@ -131,7 +143,7 @@ void Painter::Line(engine::Vec2 a, engine::Vec2 b, float thickness, engine::Colo
               const engine::Vec2 ap{px - a.x, py - a.y};
               const float t = Clamp01((ap.x * ab.x + ap.y * ab.y) / length2);
               const engine::Vec2 nearest = a + ab * t;
-              return EdgeCoverage(std::hypot(px - nearest.x, py - nearest.y) - thickness / 2);
+              return EdgeCoverage(Length(px - nearest.x, py - nearest.y) - thickness / 2);
           });
 }
 
