@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio.h"
@@ -63,6 +65,10 @@ class Engine {
     void SetScreenSize(Vec2 size) { settings_.screenSize = size; }
     SafeInsets GetSafeInsets() const { return settings_.safeInsets; }
     void SetSafeInsets(SafeInsets insets) { settings_.safeInsets = insets; }
+    // A height of the layout that input scripts may count from by name, as it is on this screen: a bar
+    // that moves when the screen is taller.
+    void SetLayoutEdge(const std::string& name, float height) { layoutEdges_[name] = height; }
+    const std::map<std::string, float, std::less<>>& LayoutEdges() const { return layoutEdges_; }
 
     // The backend's services, given once before the scene is built (the frame driver does it).
     void UsePlatform(PlatformServices services);
@@ -106,6 +112,7 @@ class Engine {
     void StepAudio();
 
     EngineSettings settings_;
+    std::map<std::string, float, std::less<>> layoutEdges_;
     Clock clock_;
     Scene scene_;
     Input input_;

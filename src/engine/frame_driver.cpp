@@ -146,7 +146,10 @@ void FrameDriver::Tick(FrameBackend& backend) {
     const auto start = std::chrono::steady_clock::now();
     const bool due = SecondsToNextFrame() <= 0;
     if (due && replay_) {
-        for (const ScriptEvent& event : replay_->Advance(runTime_)) {
+        const SafeInsets insets = engine_.GetSafeInsets();
+        ScriptScreen screen = ScreenEdges(engine_.ScreenSize().y, insets.top, insets.bottom);
+        screen.edges.insert(engine_.LayoutEdges().begin(), engine_.LayoutEdges().end());
+        for (const ScriptEvent& event : replay_->Advance(runTime_, screen)) {
             if (event.kind == ScriptEvent::Kind::Screenshot) {
                 shots_.push_back(event.name);
             } else {

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/log.h"
+
 namespace engine {
 
 namespace {
@@ -62,6 +64,57 @@ bool ParseNumber(const std::string& word, float& value) {
     return error == std::errc() && ptr == end && std::isfinite(value);
 }
 
+bool ParseCoordinate(const std::string& word, float& value) {
+    return ParseNumber(word, value) && std::abs(value) <= kMaxCoordinate;
+}
+
+// A y counted from an edge, "top-85" or "monitor+74"; a plain number counts from the screen's bottom.
+bool ParseHeight(const std::string& word, float& value, std::string& edge) {
+    const std::size_t sign = word.find_first_of("+-");
+    const std::string name = word.substr(0, sign);
+    // "nan" and "inf" are numbers, refused as such.
+    if (name.empty() || std::isalpha(static_cast<unsigned char>(name[0])) == 0 ||
+        std::from_chars(word.data(), word.data() + word.size(), value).ptr == word.data() + word.size()) {
+        edge.clear();
+        return ParseCoordinate(word, value);
+    }
+    if (name.size() > kMaxNameLength || !std::all_of(name.begin(), name.end(), [](char c) {
+            return std::islower(static_cast<unsigned char>(c)) != 0;
+        })) {
+        return false;
+    }
+    edge = name;
+    value = 0;
+    if (sign == std::string::npos) {
+        return true;
+    }
+    if (!ParseCoordinate(word.substr(sign + 1), value) || value < 0) {
+        return false;
+    }
+    value = word[sign] == '-' ? -value : value;
+    return true;
+}
+
+float ResolveHeight(float y, const std::string& edge, const ScriptScreen& screen) {
+    if (edge.empty()) {
+        return y;
+    }
+    const auto found = screen.edges.find(edge);
+    if (found == screen.edges.end()) {
+        Log::Error("The input script counts from \"" + edge + "\", which this screen does not have");
+        return y;
+    }
+    return found->second + y;
+}
+
+}  // namespace
+
+ScriptScreen ScreenEdges(float height, float safeTop, float safeBottom) {
+    return {{{"bottom", safeBottom}, {"middle", height / 2}, {"top", height - safeTop}}};
+}
+
+namespace {
+
 std::string ParseLine(const std::string& line, ScriptAction& action, bool& empty) {
     std::istringstream words(line.substr(0, line.find('#')));
     std::vector<std::string> parts;
@@ -93,27 +146,36 @@ std::string ParseLine(const std::string& line, ScriptAction& action, bool& empty
     if (static_cast<int>(parts.size()) - 2 != verb->second.numbers) {
         return parts[1] + " wants " + std::to_string(verb->second.numbers) + " numbers";
     }
+    // The second and fourth numbers are heights of the gestures that have them, which may name an edge.
     std::vector<float> numbers;
+    std::string edges[2];
     for (std::size_t i = 2; i < parts.size(); ++i) {
         float value = 0;
-        if (!ParseNumber(parts[i], value) || std::abs(value) > kMaxCoordinate) {
+        const std::size_t position = i - 2;
+        const bool height =
+            position == 1 || (position == 3 && (action.kind == Kind::Drag || action.kind == Kind::Swipe));
+        if (height ? !ParseHeight(parts[i], value, edges[position / 2]) : !ParseCoordinate(parts[i], value)) {
             return "\"" + parts[i] + "\" is not a usable number";
         }
         numbers.push_back(value);
     }
+    action.fromEdge = edges[0];
     switch (action.kind) {
         case Kind::Tap:
         case Kind::Touch:
             action.from = action.to = {numbers[0], numbers[1]};
+            action.toEdge = edges[0];
             break;
         case Kind::Drag:
         case Kind::Swipe:
             action.from = {numbers[0], numbers[1]};
             action.to = {numbers[2], numbers[3]};
+            action.toEdge = edges[1];
             action.duration = numbers[4];
             break;
         case Kind::Pinch:
             action.from = action.to = {numbers[0], numbers[1]};
+            action.toEdge = edges[0];
             action.startGap = numbers[2];
             action.endGap = numbers[3];
             action.duration = numbers[4];
@@ -234,20 +296,23 @@ bool InputReplay::Finished() const {
     return std::all_of(stages_.begin(), stages_.end(), [](Stage s) { return s == Stage::Done; });
 }
 
-std::vector<ScriptEvent> InputReplay::Advance(float now) {
+std::vector<ScriptEvent> InputReplay::Advance(float now, const ScriptScreen& screen) {
     std::vector<ScriptEvent> events;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-        Step(i, now, events);
+        Step(i, now, screen, events);
     }
     return events;
 }
 
-void InputReplay::Step(std::size_t index, float now, std::vector<ScriptEvent>& out) {
+void InputReplay::Step(std::size_t index, float now, const ScriptScreen& screen,
+                       std::vector<ScriptEvent>& out) {
     const ScriptAction& action = actions_[index];
     Stage& stage = stages_[index];
     if (stage == Stage::Done || (stage == Stage::Waiting && now < action.time)) {
         return;
     }
+    const Vec2 from{action.from.x, ResolveHeight(action.from.y, action.fromEdge, screen)};
+    const Vec2 to{action.to.x, ResolveHeight(action.to.y, action.toEdge, screen)};
     using E = ScriptEvent::Kind;
     const int finger = static_cast<int>(index) * 2 + 1;
     const bool starting = stage == Stage::Waiting;
@@ -263,9 +328,9 @@ void InputReplay::Step(std::size_t index, float now, std::vector<ScriptEvent>& o
         case Kind::Touch: {
             const bool mouse = action.kind == Kind::Tap;
             if (starting) {
-                out.push_back({mouse ? E::MouseDown : E::FingerDown, finger, action.from});
+                out.push_back({mouse ? E::MouseDown : E::FingerDown, finger, from});
             } else {
-                out.push_back({mouse ? E::MouseUp : E::FingerUp, finger, action.from});
+                out.push_back({mouse ? E::MouseUp : E::FingerUp, finger, from});
                 stage = Stage::Done;
             }
             break;
@@ -274,10 +339,10 @@ void InputReplay::Step(std::size_t index, float now, std::vector<ScriptEvent>& o
         case Kind::Swipe: {
             const bool mouse = action.kind == Kind::Drag;
             if (starting) {
-                out.push_back({mouse ? E::MouseDown : E::FingerDown, finger, action.from});
+                out.push_back({mouse ? E::MouseDown : E::FingerDown, finger, from});
                 break;
             }
-            const Vec2 at = Lerp(action.from, action.to, progress);
+            const Vec2 at = Lerp(from, to, progress);
             out.push_back({mouse ? E::MouseMove : E::FingerMove, finger, at});
             if (ending) {
                 out.push_back({mouse ? E::MouseUp : E::FingerUp, finger, at});
@@ -287,8 +352,8 @@ void InputReplay::Step(std::size_t index, float now, std::vector<ScriptEvent>& o
         case Kind::Pinch: {
             const float gap =
                 starting ? action.startGap : action.startGap + (action.endGap - action.startGap) * progress;
-            const Vec2 left = action.from - Vec2{gap / 2, 0};
-            const Vec2 right = action.from + Vec2{gap / 2, 0};
+            const Vec2 left = from - Vec2{gap / 2, 0};
+            const Vec2 right = from + Vec2{gap / 2, 0};
             const E kind = starting ? E::FingerDown : E::FingerMove;
             out.push_back({kind, finger, left});
             out.push_back({kind, finger + 1, right});

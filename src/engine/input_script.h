@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,8 @@ namespace engine {
 //
 //   # seconds  gesture     arguments (design units: x to the right, y up from the bottom left)
 //   0.5        tap         540 700                  mouse press, released the next frame
+//   0.6        tap         996 top-85               85 below the safe area's top (also bottom+95,
+//                                                   middle-90, or an edge the layout names)
 //   0.8        touch       540 700                  the same with one finger
 //   1.0        drag        300 500 800 500 0.4      mouse from (300,500) to (800,500) over 0.4 s
 //   1.6        swipe       540 600 540 1100 0.2     the same with one finger
@@ -21,8 +25,17 @@ namespace engine {
 //   4.0        screenshot  stage_1                  that frame as stage_1.png beside --screenshot's file
 //
 // Times count from the start of the run, on the frame clock (with --fixed-dt they are exact). A script
-// holds at most 10000 gestures and never more than 10 fingers down at once.
+// holds at most 10000 gestures and never more than 10 fingers down at once. A y counted from an edge
+// follows a layout that takes the screen's height: a bar on the top edge, a card in the middle.
 // background/foreground are the phone's app events; close is the window's close button.
+// The heights a script's y may count from on the screen the gestures land on, in design units, by
+// name: the safe area's "bottom" and "top", the screen's "middle" (ScreenEdges), and any a layout
+// names for a bar that moves on a taller screen.
+struct ScriptScreen {
+    std::map<std::string, float, std::less<>> edges;
+};
+ScriptScreen ScreenEdges(float height, float safeTop, float safeBottom);
+
 struct ScriptAction {
     enum class Kind {
         Tap,
@@ -42,6 +55,8 @@ struct ScriptAction {
     Kind kind = Kind::Tap;
     Vec2 from;  // pinch: the centre
     Vec2 to;
+    std::string fromEdge;  // what from.y and to.y count from; none: the screen's bottom
+    std::string toEdge;
     float startGap = 0;  // pinch only: distance between the fingers
     float endGap = 0;
     float duration = 0;
@@ -56,7 +71,7 @@ struct ParsedInputScript {
 ParsedInputScript ParseInputScript(std::string_view text);
 ParsedInputScript LoadInputScript(const std::filesystem::path& path);
 
-// What the replay asks the window to feel, in design units.
+// What the replay asks the window to feel, in design units of the screen it lands on.
 struct ScriptEvent {
     enum class Kind { MouseDown, MouseMove, MouseUp, FingerDown, FingerMove, FingerUp, System, Screenshot };
     Kind kind;
@@ -72,12 +87,12 @@ struct ScriptEvent {
 class InputReplay {
   public:
     explicit InputReplay(std::vector<ScriptAction> actions);
-    std::vector<ScriptEvent> Advance(float now);
+    std::vector<ScriptEvent> Advance(float now, const ScriptScreen& screen = {});
     bool Finished() const;
 
   private:
     enum class Stage { Waiting, Running, Done };
-    void Step(std::size_t index, float now, std::vector<ScriptEvent>& out);
+    void Step(std::size_t index, float now, const ScriptScreen& screen, std::vector<ScriptEvent>& out);
 
     std::vector<ScriptAction> actions_;
     std::vector<Stage> stages_;

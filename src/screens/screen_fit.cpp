@@ -31,6 +31,7 @@ void ScreenFit::Fit() {
     const float room = screen.y - insets.top - insets.bottom;
     const float monitorHeight = MonitorHeight(room);
     const float monitorTop = insets.bottom + theme::kTabsHeight + monitorHeight;
+    GetEngine().SetLayoutEdge("monitor", monitorTop);
     for (const Pinned& pin : pinned_) {
         const float y = pin.edge == Edge::Top      ? pin.offset - insets.top
                         : pin.edge == Edge::Bottom ? pin.offset + insets.bottom

@@ -13,7 +13,8 @@ namespace game {
 // (a tall phone's or a tablet's). The bars keep their sizes and their edges, out of the safe area's
 // bands; the monitor strip gets a share of a tall screen's extra room and the scroll area, with the
 // lists and the map it shows, all the rest. Built for the 1080 × 1920 screen; fitted again whenever the
-// screen's shape or its safe area changes.
+// screen's shape or its safe area changes. The monitor's top, which the sell slider and the market's
+// kinds stand on, is the layout edge "monitor" that input scripts may count from.
 class ScreenFit : public engine::Behaviour {
   public:
     enum class Edge { Top, Bottom, AboveMonitor };

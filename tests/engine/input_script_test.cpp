@@ -64,6 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"EndlessTime", "inf tap 1 2\n", "is not seconds"},
                     BadLine{"NotANumber", "0 tap 1 nan\n", "not a usable number"},
                     BadLine{"FarOffScreen", "0 tap 1 1e9\n", "not a usable number"},
+                    BadLine{"EdgeNotAWord", "0 tap 1 Top_1+5\n", "not a usable number"},
+                    BadLine{"EdgeWithoutOffset", "0 tap 1 top-\n", "not a usable number"},
+                    BadLine{"EdgeOffsetFarOff", "0 tap 1 top-1e9\n", "not a usable number"},
+                    BadLine{"EdgeSignedTwice", "0 tap 1 top+-5\n", "not a usable number"},
+                    BadLine{"EdgeAcross", "0 tap top-5 100\n", "not a usable number"},
+                    BadLine{"EdgeAsDuration", "0 drag 1 2 3 4 top\n", "not a usable number"},
                     BadLine{"NegativeDuration", "0 drag 1 2 3 4 -1\n", "duration"},
                     BadLine{"NegativeGap", "0 pinch 1 2 -5 4 1\n", "cannot be negative"},
                     BadLine{"ScreenshotWithoutName", "0 screenshot\n", "screenshot wants a name"},
@@ -158,6 +164,43 @@ TEST(InputReplay, ADragMovesEveryFrameAndEndsWhereItWasSent) {
     EXPECT_EQ(frames[3],
               (std::vector<ScriptEvent>{{E::FingerMove, 1, {100, 0}}, {E::FingerUp, 1, {100, 0}}}));
     EXPECT_TRUE(frames[4].empty());
+}
+
+// A script written on the 1920-high screen taps the same bar, card or list on a taller one, out of its
+// safe bands; a plain height stays where it was.
+TEST(InputReplay, AHeightFromAnEdgeLandsThatFarFromItOnAnyScreen) {
+    struct Case {
+        const char* y;
+        ScriptScreen screen;
+        float lands;
+    };
+    const ScriptScreen plain = ScreenEdges(1920, 0, 0);
+    ScriptScreen tall = ScreenEdges(2340, 90, 60);
+    tall.edges["monitor"] = 400;
+    for (const Case& c : {Case{"300", plain, 300}, Case{"300", tall, 300}, Case{"top-85", plain, 1835},
+                          Case{"top-85", tall, 2165}, Case{"top", tall, 2250}, Case{"bottom+95", plain, 95},
+                          Case{"bottom+95", tall, 155}, Case{"middle+100", plain, 1060},
+                          Case{"middle-90", tall, 1080}, Case{"monitor+74", tall, 474},
+                          Case{"monitor+74", plain, 74}}) {  // an edge the screen lacks: from the bottom
+        InputReplay replay(ParseInputScript(std::string("0 touch 540 ") + c.y + "\n").actions);
+        EXPECT_EQ(replay.Advance(0, c.screen), (std::vector<ScriptEvent>{{E::FingerDown, 1, {540, c.lands}}}))
+            << c.y;
+    }
+}
+
+TEST(InputReplay, EachEndOfADragAndAPinchsCentreKeepTheirOwnEdge) {
+    const ScriptScreen tall = ScreenEdges(2340, 90, 60);
+    InputReplay replay(
+        ParseInputScript("0 swipe 100 bottom+20 200 top-10 1\n0 pinch 500 middle 100 300 1\n").actions);
+    EXPECT_EQ(replay.Advance(0, tall), (std::vector<ScriptEvent>{{E::FingerDown, 1, {100, 80}},
+                                                                 {E::FingerDown, 3, {450, 1170}},
+                                                                 {E::FingerDown, 4, {550, 1170}}}));
+    EXPECT_EQ(replay.Advance(1, tall), (std::vector<ScriptEvent>{{E::FingerMove, 1, {200, 2240}},
+                                                                 {E::FingerUp, 1, {200, 2240}},
+                                                                 {E::FingerMove, 3, {350, 1170}},
+                                                                 {E::FingerMove, 4, {650, 1170}},
+                                                                 {E::FingerUp, 3, {350, 1170}},
+                                                                 {E::FingerUp, 4, {650, 1170}}}));
 }
 
 TEST(InputReplay, APinchPutsTwoFingersDownAndSpreadsThem) {
