@@ -188,9 +188,9 @@ void FrameDriver::Frame(FrameBackend& backend, double now, std::chrono::steady_c
         ++framesSinceShown_;
         const std::vector<StartUpMilestone> reached = engine_.TakeReached();
         unshownMilestones_.insert(unshownMilestones_.end(), reached.begin(), reached.end());
-        const bool shown =
-            backend.Present({split.step, split.skipped, start, shots_,
-                             idleRate_.DrawsMotion(now, framesSinceShown_), unshownMilestones_});
+        const bool shown = backend.Present({split.step, split.skipped, start, shots_,
+                                            idleRate_.DrawsMotion(now, framesSinceShown_), unshownMilestones_,
+                                            idleRate_.FramesPerSecond(now)});
         if (shown) {
             framesSinceShown_ = 0;
             for (const StartUpMilestone milestone : std::exchange(unshownMilestones_, {})) {

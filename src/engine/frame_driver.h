@@ -49,6 +49,7 @@ struct PresentedFrame {
     bool drawMotion = true;
     // The start's milestones reached and on no frame shown yet: this frame shows them if it is shown.
     std::span<const StartUpMilestone> reached;
+    double framesPerSecond = 0;  // the rate the frames are paced at now: the full one, or the idle one
 };
 
 // What a backend writes: its event pump and its presenter.

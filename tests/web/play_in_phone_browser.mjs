@@ -1,6 +1,6 @@
 // Plays the browser build in headless Chromium as a phone: a 390×844 screen at three device pixels a
 // point, touch only. It loses the WebGL context and gets it back; by taps and a drag it plays the
-// tutorial's first stages, counts the frames drawn when left alone and after a tap, stalls the page
+// tutorial's first stages, counts the frames stepped when left alone and after a tap, stalls the page
 // and finds the stall credited, reloads and finds the
 // money and the tutorial's flags back, leaves the page hidden and finds the time away credited, closes
 // the page and finds the quit saved, goes offline once the service worker is in and starts again, and
@@ -80,13 +80,35 @@ async function checkScreenshot(page, name, edges = true) {
     return image;
 }
 
-// The frames the game drew a second, counted on the page over the next milliseconds.
-async function framesPerSecond(page, milliseconds) {
-    return page.evaluate((milliseconds) => new Promise((resolve) => {
-        const frames = window.industry.frames;
+// Over the next milliseconds, a second each: the animation frames the browser offered the game, the
+// frames it stepped, those of them it showed (drew anew) and those it stepped paced faster than the idle
+// rate, counted on the page. A loaded machine offers fewer frames while every one is drawn, fewer at
+// times than the idle rate, so the full rate is told by the pace the game keeps and by its taking every
+// frame offered, not by a number of frames.
+async function frameRates(page, milliseconds, idleRate) {
+    return page.evaluate((milliseconds, idleRate) => new Promise((resolve) => {
         const start = performance.now();
-        setTimeout(() => resolve((window.industry.frames - frames) * 1000 / (performance.now() - start)), milliseconds);
-    }), milliseconds);
+        const first = {stepped: window.industry.frames, shown: window.industry.shownFrames};
+        let offered = 0;
+        let fast = 0;
+        let stepped = first.stepped;
+        const count = () => {
+            const elapsed = performance.now() - start;
+            if (window.industry.frames > stepped && window.industry.pacedAt > idleRate) {
+                fast += window.industry.frames - stepped;
+            }
+            stepped = window.industry.frames;
+            if (elapsed < milliseconds) {
+                ++offered;
+                requestAnimationFrame(count);
+                return;
+            }
+            const perSecond = (n) => n * 1000 / elapsed;
+            resolve({offered: perSecond(offered), stepped: perSecond(stepped - first.stepped),
+                     shown: perSecond(window.industry.shownFrames - first.shown), fast: perSecond(fast)});
+        };
+        requestAnimationFrame(count);
+    }), milliseconds, idleRate);
 }
 
 // Whether a row of the picture is black from edge to edge, as a letterbox band is.
@@ -229,14 +251,20 @@ try {
     check(await page.evaluate(() => window.industry.keepAsked),
           'after a little play the browser is asked to keep the game\'s storage');
 
-    // Left alone, the game draws fewer frames; a tap brings the full rate back at once.
+    // Left alone, the game steps at the idle rate; a tap brings the full rate back at once: every frame
+    // the browser offers is stepped, paced at the full rate.
+    const idleRate = 20;
     await sleep(3500);                                     // the rate drops 3 s after the last touch
-    const idle = await framesPerSecond(page, 10000);
+    const idle = await frameRates(page, 10000, idleRate);
     await tap(page, 540, 1705);                            // the header, which does nothing
-    const woken = await framesPerSecond(page, 1000);
-    console.log(`frames a second: ${idle.toFixed(1)} left alone for 10 s, ${woken.toFixed(1)} after a tap`);
-    check(idle <= 25, `left alone, the game draws at most 25 frames a second (${idle.toFixed(1)})`);
-    check(woken >= 1.3 * idle, `a tap brings the full frame rate back (${woken.toFixed(1)} against ${idle.toFixed(1)})`);
+    const woken = await frameRates(page, 1000, idleRate);
+    const rates = (r) => `${r.offered.toFixed(1)} offered, ${r.stepped.toFixed(1)} stepped (` +
+        `${r.fast.toFixed(1)} at the full rate), ${r.shown.toFixed(1)} shown`;
+    console.log(`frames a second: ${rates(idle)} left alone for 10 s; ${rates(woken)} after a tap`);
+    check(idle.stepped <= idleRate * 1.25 && idle.fast === 0,
+          `left alone, the game steps at most ${idleRate * 1.25} frames a second, none at the full rate (${rates(idle)})`);
+    check(woken.stepped >= 0.8 * woken.offered && woken.fast >= 0.8 * woken.stepped,
+          `a tap brings the full frame rate back: the frames offered are stepped at it (${rates(woken)})`);
 
     // A page stalled by a long task gets its time: the stall is credited as time away, and the game's
     // clock keeps up with the wall's.

@@ -39,9 +39,11 @@ int industry_file_give(const std::uint8_t* bytes, int size, const char* name);
 // Opens the page's file picker; the page answers through industry_file_room and industry_file_picked.
 void industry_file_take(int maxBytes);
 
-// Tells the page a frame was drawn, the game time it stepped, the stalled time credited before it and how
-// long its step and drawing took.
-void industry_frame_drawn(double stepSeconds, double skippedSeconds, double workMilliseconds);
+// Tells the page a frame was stepped, the game time it stepped, the stalled time credited before it, how
+// long its step and drawing took, whether it put a new picture on the canvas (1) or left the last, and
+// the frames a second the game paces itself at (the full rate, or the idle rate when left alone).
+void industry_frame_drawn(double stepSeconds, double skippedSeconds, double workMilliseconds, int shown,
+                          double framesPerSecond);
 // Tells the page the frame just drawn is the first to show a milestone of the start ("playable").
 void industry_milestone_shown(const char* name);
 }

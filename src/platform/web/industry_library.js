@@ -483,8 +483,8 @@ mergeInto(LibraryManager.library, {
         Module['designSize'](width, height);
     },
 
-    industry_frame_drawn: function(stepSeconds, skippedSeconds, workMilliseconds) {
-        Module['frameDrawn'](stepSeconds, skippedSeconds, workMilliseconds);
+    industry_frame_drawn: function(stepSeconds, skippedSeconds, workMilliseconds, shown, framesPerSecond) {
+        Module['frameDrawn'](stepSeconds, skippedSeconds, workMilliseconds, shown !== 0, framesPerSecond);
     },
 
     industry_milestone_shown: function(namePointer) {

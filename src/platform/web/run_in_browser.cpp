@@ -139,7 +139,7 @@ class BrowserGame final : public FrameBackend {
         const double work =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame.workStart)
                 .count();
-        industry_frame_drawn(frame.deltaTime, frame.skipped, work);
+        industry_frame_drawn(frame.deltaTime, frame.skipped, work, drawn ? 1 : 0, frame.framesPerSecond);
         if (drawn) {
             for (const StartUpMilestone milestone : frame.reached) {
                 industry_milestone_shown(StartUpMilestoneName(milestone));

@@ -7,8 +7,9 @@ const canvas = document.getElementById('canvas');
 const notice = document.getElementById('notice');
 
 // What the browser test and the figures read.
-window.industry = {firstFrameAt: null, gameTime: 0, skippedTime: 0, frames: 0, frameWork: [], storageRefused: null,
-                   contextLost: false, design: null, keepAsked: false, milestones: {}};
+window.industry = {firstFrameAt: null, gameTime: 0, skippedTime: 0, frames: 0, shownFrames: 0, pacedAt: 0,
+                   frameWork: [], storageRefused: null, contextLost: false, design: null, keepAsked: false,
+                   milestones: {}};
 
 function showNotice(text) {
     notice.textContent = text;
@@ -27,12 +28,16 @@ var Module = {
         window.industry.storageRefused = reason;
         showNotice('This browser keeps no storage for the game here: progress is lost when the page closes.');
     },
-    frameDrawn: function(stepSeconds, skippedSeconds, workMilliseconds) {
+    // Every frame stepped; shown when it put a new picture on the canvas; paced at the full rate or the
+    // idle one.
+    frameDrawn: function(stepSeconds, skippedSeconds, workMilliseconds, shown, framesPerSecond) {
         if (window.industry.firstFrameAt === null) {
             window.industry.firstFrameAt = performance.now();
         }
         window.industry.gameTime += stepSeconds;
         ++window.industry.frames;  // frameWork is trimmed, this is not
+        window.industry.shownFrames += shown ? 1 : 0;
+        window.industry.pacedAt = framesPerSecond;
         window.industry.skippedTime += skippedSeconds;
         window.industry.frameWork.push(workMilliseconds);
         if (window.industry.frameWork.length > 10000) {
