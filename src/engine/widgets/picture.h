@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,9 +14,27 @@ struct Picture {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;  // 0xRRGGBBAA
+    // 0xRRGGBBAA. A picture that can be painted again may have them let go once a renderer has
+    // uploaded them (LetPixelsGo, on the game's thread): read them through Pixels() where that can be.
+    mutable std::vector<std::uint32_t> pixels;
     // Borders kept unscaled when the picture is drawn sliced (left, bottom, right, top, in pixels).
     float border[4] = {0, 0, 0, 0};
+    // Paints the same pixels again; null for a picture that must keep its own.
+    std::function<std::vector<std::uint32_t>()> repaint;
+
+    // The pixels, painted again if they were let go.
+    const std::vector<std::uint32_t>& Pixels() const {
+        if (pixels.empty() && repaint) {
+            pixels = repaint();
+        }
+        return pixels;
+    }
+    // Frees the pixels of a picture that can paint them again.
+    void LetPixelsGo() const {
+        if (repaint) {
+            pixels = {};
+        }
+    }
 };
 using PictureRef = std::shared_ptr<const Picture>;
 

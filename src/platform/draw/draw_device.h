@@ -65,6 +65,10 @@ class DrawDevice {
                               const TextBox& box) = 0;
     // After every frame: text no longer asked for can go.
     virtual void EndFrame() = 0;
+    // Whether the device can lose every texture at once (a browser's WebGL context), so that the
+    // pictures' own pixels are kept to make them again; otherwise a picture that can be painted again
+    // lets its pixels go once uploaded.
+    virtual bool MayLoseTextures() const { return false; }
 };
 
 }  // namespace engine

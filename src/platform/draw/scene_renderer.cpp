@@ -50,14 +50,21 @@ int GreyLevel(const Image& image) {
 
 bool HasValidPixels(const Picture& picture) {
     return picture.width > 0 && picture.height > 0 &&
-           picture.pixels.size() ==
+           picture.Pixels().size() ==
                static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
 }
 
+bool AllOpaque(const Picture& picture) {
+    return HasValidPixels(picture) &&
+           std::all_of(picture.Pixels().begin(), picture.Pixels().end(),
+                       [](std::uint32_t pixel) { return (pixel & 0xFFu) == 0xFFu; });
+}
+
 std::vector<std::uint32_t> GreyPixels(const Picture& picture, float amount) {
-    std::vector<std::uint32_t> pixels(picture.pixels.size());
+    const std::vector<std::uint32_t>& source = picture.Pixels();
+    std::vector<std::uint32_t> pixels(source.size());
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const std::uint32_t p = picture.pixels[i];
+        const std::uint32_t p = source[i];
         const float r = static_cast<float>(p >> 24), g = static_cast<float>((p >> 16) & 0xFF),
                     b = static_cast<float>((p >> 8) & 0xFF);
         const float grey = Luminance(r, g, b);
@@ -511,9 +518,7 @@ SceneRenderer::PictureTextures& SceneRenderer::Entry(const PictureRef& picture) 
 bool SceneRenderer::IsOpaque(const PictureRef& picture) {
     PictureTextures& entry = Entry(picture);
     if (!entry.opaque) {
-        entry.opaque = HasValidPixels(*picture) &&
-                       std::all_of(picture->pixels.begin(), picture->pixels.end(),
-                                   [](std::uint32_t pixel) { return (pixel & 0xFFu) == 0xFFu; });
+        entry.opaque = AllOpaque(*picture);
     }
     return *entry.opaque;
 }
@@ -534,7 +539,14 @@ TextureId SceneRenderer::PictureTexture(const PictureRef& picture, int greyLevel
         texture = device_.CreateTexture(picture->name, picture->width, picture->height,
                                         GreyPixels(*picture, static_cast<float>(greyLevel) / kGreyLevels));
     } else {
-        texture = device_.CreateTexture(picture->name, picture->width, picture->height, picture->pixels);
+        texture = device_.CreateTexture(picture->name, picture->width, picture->height, picture->Pixels());
+    }
+    if (!textures.opaque) {
+        textures.opaque = AllOpaque(*picture);
+    }
+    // What is drawn is the texture now; another grey level paints the picture again.
+    if (!device_.MayLoseTextures()) {
+        picture->LetPixelsGo();
     }
     textures.byGreyLevel[greyLevel] = texture;
     redraw_ = true;  // the id may be a freed texture's, which the last frame drew

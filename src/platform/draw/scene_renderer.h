@@ -4,7 +4,9 @@
 //  [x] roots in draw order (canvas sorting order, then scene order); a switched-off canvas hides its
 //      subtree
 //  [x] images in colour × selectable tint × canvas-group alpha, with or without a picture
-//  [x] pictures made from engine::Picture pixels, uploaded once and freed after the picture is gone
+//  [x] pictures made from engine::Picture pixels, uploaded once and freed after the picture is gone;
+//      a picture that can be painted again lets its pixels go once uploaded, unless the device may
+//      lose its textures
 //  [x] Simple (optionally keeping the picture's aspect), Sliced (Picture::border, one design unit per
 //      picture pixel, shrunk when the rectangle is smaller) and Filled (from the left or the bottom)
 //  [x] the material parameter "_GrayscaleAmount" as desaturation of the picture and the colour

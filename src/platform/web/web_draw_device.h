@@ -28,6 +28,9 @@ class WebDrawDevice final : public DrawDevice {
     RenderedText Text(const std::string& text, int pixelSize, bool bold, TextLabel::Align align,
                       const TextBox& box) override;
     void EndFrame() override { text_.EndFrame(); }
+    // Repainting the pictures a frame shows after a lost context would take longer than a frame (the
+    // invention map's, about 40 ms natively), so their pixels are kept.
+    bool MayLoseTextures() const override { return true; }
     // The context that held the texts is gone.
     void ForgetTexts() { text_.Forget(); }
 

@@ -338,47 +338,53 @@ engine::PictureRef Background() {
 }  // namespace
 
 const SplashArt& SplashPictures() {
-    static const SplashArt art{Splash(), Background()};
+    static const SplashArt art{Repaintable(Splash), Repaintable(Background)};
     return art;
 }
 
 const ControlArt& Controls() {
-    static const ControlArt art{Panel(),
-                                Pill(),
-                                CircleArt(),
-                                Triangle(),
-                                Glow(),
-                                Speaker(true),
-                                Speaker(false),
-                                Note(true),
-                                Note(false),
-                                Lightning(),
-                                Coins(),
-                                Tune(),
-                                Reel(),
-                                Cross(),
-                                Plus(true),
-                                Plus(false),
-                                Lock(),
-                                Pickaxe(),
-                                Scales(),
+    static const ControlArt art{Repaintable(Panel),
+                                Repaintable(Pill),
+                                Repaintable(CircleArt),
+                                Repaintable(Triangle),
+                                Repaintable(Glow),
+                                Repaintable([] { return Speaker(true); }),
+                                Repaintable([] { return Speaker(false); }),
+                                Repaintable([] { return Note(true); }),
+                                Repaintable([] { return Note(false); }),
+                                Repaintable(Lightning),
+                                Repaintable(Coins),
+                                Repaintable(Tune),
+                                Repaintable(Reel),
+                                Repaintable(Cross),
+                                Repaintable([] { return Plus(true); }),
+                                Repaintable([] { return Plus(false); }),
+                                Repaintable(Lock),
+                                Repaintable(Pickaxe),
+                                Repaintable(Scales),
                                 SplashPictures().emblem,
-                                Ingot(),
-                                NutIcon(),
-                                CrateIcon(),
-                                MapIcon(),
-                                ArrowUp(),
-                                Swap(),
-                                DashedPanel(),
-                                Face("upgrade_ready", {0.30f, 0.66f, 0.36f, 1}),
-                                Face("upgrade_blocked", {0.34f, 0.36f, 0.41f, 1}),
-                                NodeGlow(),
-                                NodeDone(),
+                                Repaintable(Ingot),
+                                Repaintable(NutIcon),
+                                Repaintable(CrateIcon),
+                                Repaintable(MapIcon),
+                                Repaintable(ArrowUp),
+                                Repaintable(Swap),
+                                Repaintable(DashedPanel),
+                                Repaintable([] {
+                                    return Face("upgrade_ready", {0.30f, 0.66f, 0.36f, 1});
+                                }),
+                                Repaintable([] {
+                                    return Face("upgrade_blocked", {0.34f, 0.36f, 0.41f, 1});
+                                }),
+                                Repaintable(NodeGlow),
+                                Repaintable(NodeDone),
                                 SplashPictures().background,
-                                Badge("note_badge", NoteShape),
-                                Badge("speaker_badge", [](Painter& p, engine::Color color) {
-                                    SpeakerBody(p, color);
-                                    SpeakerWaves(p, color);
+                                Repaintable([] { return Badge("note_badge", NoteShape); }),
+                                Repaintable([] {
+                                    return Badge("speaker_badge", [](Painter& p, engine::Color color) {
+                                        SpeakerBody(p, color);
+                                        SpeakerWaves(p, color);
+                                    });
                                 })};
     return art;
 }

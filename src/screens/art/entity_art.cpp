@@ -364,17 +364,9 @@ engine::Color EntityColor(EntityType type) {
     return {rgb[sector % 6][0] + m, rgb[sector % 6][1] + m, rgb[sector % 6][2] + m, 1};
 }
 
-engine::PictureRef EntityPicture(EntityType type, EntityKind kind) {
-    static std::mutex guard;
-    static std::map<EntityType, engine::PictureRef> cache;
-    {
-        const std::lock_guard lock(guard);
-        if (auto it = cache.find(type); it != cache.end()) {
-            return it->second;
-        }
-    }
-    // Painted outside the lock, so that threads painting different entities do so side by side; of two
-    // painting the same one, the first to finish gives the picture both return.
+namespace {
+
+engine::PictureRef Paint(EntityType type, EntityKind kind) {
     Painter p(kSize, kSize);
     const engine::Color color = EntityColor(type);
     switch (kind) {
@@ -391,7 +383,23 @@ engine::PictureRef EntityPicture(EntityType type, EntityKind kind) {
             Symbol(p, type, color);
             break;
     }
-    engine::PictureRef picture = p.Finish("entity_" + EntityTypeName(type));
+    return p.Finish("entity_" + EntityTypeName(type));
+}
+
+}  // namespace
+
+engine::PictureRef EntityPicture(EntityType type, EntityKind kind) {
+    static std::mutex guard;
+    static std::map<EntityType, engine::PictureRef> cache;
+    {
+        const std::lock_guard lock(guard);
+        if (auto it = cache.find(type); it != cache.end()) {
+            return it->second;
+        }
+    }
+    // Painted outside the lock, so that threads painting different entities do so side by side; of two
+    // painting the same one, the first to finish gives the picture both return.
+    engine::PictureRef picture = Repaintable([type, kind] { return Paint(type, kind); });
     const std::lock_guard lock(guard);
     return cache.try_emplace(type, std::move(picture)).first->second;
 }

@@ -54,20 +54,33 @@ engine::PictureRef Recolored(const engine::PictureRef& picture, engine::Color co
     if (auto it = made.find(key); it != made.end()) {
         return it->second.second;
     }
-    auto recolored = std::make_shared<engine::Picture>(*picture);
-    recolored->name += "_recolored";
-    for (std::uint32_t& pixel : recolored->pixels) {
-        const std::array<float, 4> channel = {color.r, color.g, color.b, color.a};
-        std::uint32_t out = 0;
-        for (int i = 0; i < 4; ++i) {
-            const int shift = 24 - 8 * i;
-            const float value = static_cast<float>((pixel >> shift) & 0xff) / 255.0f * Clamp01(channel[i]);
-            out |= static_cast<std::uint32_t>(Byte(value)) << shift;
+    const auto recolor = [picture, color] {
+        std::vector<std::uint32_t> pixels = picture->Pixels();
+        for (std::uint32_t& pixel : pixels) {
+            const std::array<float, 4> channel = {color.r, color.g, color.b, color.a};
+            std::uint32_t out = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int shift = 24 - 8 * i;
+                const float value =
+                    static_cast<float>((pixel >> shift) & 0xff) / 255.0f * Clamp01(channel[i]);
+                out |= static_cast<std::uint32_t>(Byte(value)) << shift;
+            }
+            pixel = out;
         }
-        pixel = out;
+        return pixels;
+    };
+    engine::Picture recolored;
+    recolored.name = picture->name + "_recolored";
+    recolored.width = picture->width;
+    recolored.height = picture->height;
+    recolored.pixels = recolor();
+    std::copy(std::begin(picture->border), std::end(picture->border), std::begin(recolored.border));
+    if (picture->repaint) {
+        recolored.repaint = recolor;
     }
-    made[key] = {picture, recolored};
-    return recolored;
+    auto made_picture = std::make_shared<const engine::Picture>(std::move(recolored));
+    made[key] = {picture, made_picture};
+    return made_picture;
 }
 
 Painter::Painter(int width, int height)

@@ -52,6 +52,15 @@ class Painter {
     std::vector<engine::Color> pixels_;
 };
 
+// The picture paint() makes, able to paint its pixels again with it: a renderer lets them go once it has
+// uploaded them (the game's pictures are 7 MiB).
+template <class Paint>
+engine::PictureRef Repaintable(Paint paint) {
+    engine::Picture picture = *paint();
+    picture.repaint = [paint] { return paint()->pixels; };
+    return std::make_shared<const engine::Picture>(std::move(picture));
+}
+
 engine::Color Mix(engine::Color a, engine::Color b, float t);
 // The picture with every pixel multiplied by the colour, made once per picture and colour. A button's
 // colour lives in its picture rather than in its image, where a highlight could overwrite it.
