@@ -116,26 +116,48 @@ float LengthOf(std::size_t samples, int rate) {
     return static_cast<float>(static_cast<double>(samples) / rate);
 }
 
-// A score mixed into a clip a few notes at a time, then faded, levelled and made 16-bit a stretch at a
-// time, so that a minute of music can be made in pieces between frames.
+// A score mixed into a clip a stretch of samples at a time, twice: once to find its loudness, then
+// again to make its 16-bit samples at that level. Only one stretch of floats is held, not the whole
+// mix, and a minute of music can be made in pieces between frames. Each sample sums the notes in the
+// score's order, and each note's voice runs on from stretch to stretch, so the samples are those of
+// one mix of the whole.
 class Mixdown final : public engine::ClipMaking {
   public:
     Mixdown(std::string name, Score score, int rate)
-        : name_(std::move(name)), score_(std::move(score)), rate_(rate) {}
+        : name_(std::move(name)),
+          score_(std::move(score)),
+          rate_(rate),
+          size_(SampleCount(score_.Seconds(), rate)) {}
 
     bool MakeMore() override {
-        switch (stage_) {
-            case Stage::Notes:
-                MixNotes();
-                break;
-            case Stage::Level:
-                Level();
-                break;
-            case Stage::Convert:
-                Convert();
-                break;
-            case Stage::Done:
-                break;
+        if (stage_ == Stage::Done) {
+            return true;
+        }
+        if (at_ == 0) {
+            Begin();
+        }
+        const std::size_t end = std::min(size_, at_ + kSamplesAPiece);
+        MixStretch(at_, end);
+        if (stage_ == Stage::Level) {
+            for (std::size_t i = at_; i < end; ++i) {
+                peak_ = std::max(peak_, std::abs(static_cast<double>(stretch_[i - at_])));
+            }
+        } else {
+            const double gain = peak_ > 0 ? kPeak * 32767.0 / peak_ : 0;
+            for (std::size_t i = at_; i < end; ++i) {
+                // Halves away from zero, as lround does, without its call per sample.
+                const double scaled = stretch_[i - at_] * gain;
+                clip_->samples[i] = static_cast<std::int16_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+            }
+        }
+        at_ = end;
+        if (at_ == size_) {
+            at_ = 0;
+            stage_ = stage_ == Stage::Level ? Stage::Convert : Stage::Done;
+        }
+        if (stage_ == Stage::Done) {
+            stretch_ = {};
+            playing_ = {};
         }
         return stage_ == Stage::Done;
     }
@@ -143,97 +165,92 @@ class Mixdown final : public engine::ClipMaking {
     engine::AudioClipRef Take() override { return std::move(clip_); }
 
   private:
-    enum class Stage { Notes, Level, Convert, Done };
-    static constexpr std::size_t kNotesAPiece = 8;
-    static constexpr std::size_t kSamplesAPiece = std::size_t{1} << 16;
+    enum class Stage { Level, Convert, Done };
+    static constexpr std::size_t kSamplesAPiece = std::size_t{1} << 15;
 
-    void MixNotes() {
-        if (samples_.empty()) {
-            samples_.assign(SampleCount(score_.Seconds(), rate_), 0.0f);
-        }
-        const auto& notes = score_.Notes();
-        const std::size_t end = std::min(notes.size(), at_ + kNotesAPiece);
-        for (; at_ < end; ++at_) {
-            Mix(notes[at_]);
-        }
-        if (at_ == notes.size()) {
-            Fade();
-            at_ = 0;
-            stage_ = Stage::Level;
-        }
-    }
+    // A note's place and its voice, where the last stretch left them.
+    struct Playing {
+        std::size_t first;
+        std::size_t count;
+        double attackPerSample;
+        double releasePerSample;
+        double end;
+        double decayStep;
+        double decayGain;
+        Voice voice;
+        std::uint32_t noise;  // the noise generator's state where this note's noise begins
+        std::size_t done = 0;
+    };
 
-    void Mix(const Score::Played& note) {
-        const auto first = static_cast<std::size_t>(std::max(0.0, note.start) * rate_);
-        const auto count = static_cast<std::size_t>(note.duration * rate_);
-        const double release = std::min(0.02, note.duration / 4);
-        // The glide and the decay as factors per sample, so that the loop takes no power or exponential.
-        const double glide = note.endFrequency > 0
-                                 ? std::pow(note.endFrequency / note.frequency, 1.0 / (note.duration * rate_))
-                                 : 1.0;
-        const double decayStep = note.decay > 0 ? std::exp(-1.0 / (note.decay * rate_)) : 1.0;
-        Voice voice(note.wave, note.frequency / rate_, glide);
-        const double attackPerSample = 1.0 / (note.attack * rate_);
-        const double releasePerSample = 1.0 / (release * rate_);
-        const double end = note.duration * rate_;
-        double decayGain = note.amplitude;
-        for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
-            const auto at = static_cast<double>(i);
-            const double envelope =
-                std::min(1.0, at * attackPerSample) * std::min(1.0, (end - at) * releasePerSample);
-            samples_[first + i] += static_cast<float>(envelope * decayGain * voice.Next(noise_));
-            decayGain *= decayStep;
-        }
-    }
-
-    void Fade() {
-        const std::size_t fade = static_cast<std::size_t>(kEdgeFade * rate_);
-        for (std::size_t i = 0; i < fade && i < samples_.size(); ++i) {
-            const double gain = static_cast<double>(i) / static_cast<double>(fade);
-            samples_[i] *= static_cast<float>(gain);
-            samples_[samples_.size() - 1 - i] *= static_cast<float>(gain);
-        }
-    }
-
-    void Level() {
-        const std::size_t end = std::min(samples_.size(), at_ + kSamplesAPiece);
-        for (; at_ < end; ++at_) {
-            peak_ = std::max(peak_, std::abs(static_cast<double>(samples_[at_])));
-        }
-        if (at_ == samples_.size()) {
+    // Every note at its start; the noise runs through the noise notes in the score's order.
+    void Begin() {
+        if (stage_ == Stage::Convert) {
             auto clip = std::make_shared<engine::AudioClip>();
             clip->name = name_;
             clip->sampleRate = rate_;
-            clip->samples.resize(samples_.size());
-            clip->lengthSeconds = LengthOf(samples_.size(), rate_);
+            clip->samples.resize(size_);
+            clip->lengthSeconds = LengthOf(size_, rate_);
             clip_ = std::move(clip);
-            at_ = 0;
-            stage_ = Stage::Convert;
         }
+        playing_.clear();
+        std::uint32_t noise = 22222;
+        for (const Score::Played& note : score_.Notes()) {
+            const auto first = static_cast<std::size_t>(std::max(0.0, note.start) * rate_);
+            const auto count = static_cast<std::size_t>(note.duration * rate_);
+            const double release = std::min(0.02, note.duration / 4);
+            // The glide and the decay as factors per sample, so that the loop takes no power or exponential.
+            const double glide = note.endFrequency > 0 ? std::pow(note.endFrequency / note.frequency,
+                                                                  1.0 / (note.duration * rate_))
+                                                       : 1.0;
+            const double decayStep = note.decay > 0 ? std::exp(-1.0 / (note.decay * rate_)) : 1.0;
+            playing_.push_back({first, count, 1.0 / (note.attack * rate_), 1.0 / (release * rate_),
+                                note.duration * rate_, decayStep, note.amplitude,
+                                Voice(note.wave, note.frequency / rate_, glide), noise});
+            if (note.wave == Wave::Noise) {
+                const std::size_t heard = first < size_ ? std::min(count, size_ - first) : 0;
+                for (std::size_t i = 0; i < heard; ++i) {
+                    noise = noise * 1664525u + 1013904223u;
+                }
+            }
+        }
+        stretch_.assign(kSamplesAPiece, 0.0f);
     }
 
-    void Convert() {
-        auto& out = clip_->samples;
-        const double gain = peak_ > 0 ? kPeak * 32767.0 / peak_ : 0;
-        const std::size_t end = std::min(samples_.size(), at_ + kSamplesAPiece);
-        for (; at_ < end; ++at_) {
-            // Halves away from zero, as lround does, without its call per sample.
-            const double scaled = samples_[at_] * gain;
-            out[at_] = static_cast<std::int16_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+    void MixStretch(std::size_t from, std::size_t to) {
+        std::fill(stretch_.begin(), stretch_.end(), 0.0f);
+        for (Playing& note : playing_) {
+            for (std::size_t i = note.done; i < note.count && note.first + i < to; ++i) {
+                const auto at = static_cast<double>(i);
+                const double envelope = std::min(1.0, at * note.attackPerSample) *
+                                        std::min(1.0, (note.end - at) * note.releasePerSample);
+                stretch_[note.first + i - from] +=
+                    static_cast<float>(envelope * note.decayGain * note.voice.Next(note.noise));
+                note.decayGain *= note.decayStep;
+                note.done = i + 1;
+            }
         }
-        if (at_ == samples_.size()) {
-            samples_ = {};
-            stage_ = Stage::Done;
+        // Faded at both ends so nothing clicks.
+        const std::size_t fade = static_cast<std::size_t>(kEdgeFade * rate_);
+        for (std::size_t i = from; i < to; ++i) {
+            if (i < fade) {
+                stretch_[i - from] *= static_cast<float>(static_cast<double>(i) / static_cast<double>(fade));
+            }
+            if (size_ - 1 - i < fade) {
+                const std::size_t back = size_ - 1 - i;
+                stretch_[i - from] *=
+                    static_cast<float>(static_cast<double>(back) / static_cast<double>(fade));
+            }
         }
     }
 
     std::string name_;
     Score score_;
     int rate_;
-    Stage stage_ = Stage::Notes;
-    std::size_t at_ = 0;          // the next note, or the next sample
-    std::vector<float> samples_;  // floats while mixing: many notes sound at once
-    std::uint32_t noise_ = 22222;
+    std::size_t size_;
+    Stage stage_ = Stage::Level;
+    std::size_t at_ = 0;  // the next stretch's first sample
+    std::vector<Playing> playing_;
+    std::vector<float> stretch_;
     double peak_ = 0;
     std::shared_ptr<engine::AudioClip> clip_;
 };
