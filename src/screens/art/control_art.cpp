@@ -335,6 +335,12 @@ engine::PictureRef Background() {
     return p.Finish("background");
 }
 
+// The picture of a control drawn one of two ways, as a function of no arguments.
+template <engine::PictureRef (*Paint)(bool), bool kOn>
+engine::PictureRef Switched() {
+    return Paint(kOn);
+}
+
 }  // namespace
 
 const SplashArt& SplashPictures() {
@@ -348,17 +354,17 @@ const ControlArt& Controls() {
                                 Repaintable(CircleArt),
                                 Repaintable(Triangle),
                                 Repaintable(Glow),
-                                Repaintable([] { return Speaker(true); }),
-                                Repaintable([] { return Speaker(false); }),
-                                Repaintable([] { return Note(true); }),
-                                Repaintable([] { return Note(false); }),
+                                Repaintable(Switched<Speaker, true>),
+                                Repaintable(Switched<Speaker, false>),
+                                Repaintable(Switched<Note, true>),
+                                Repaintable(Switched<Note, false>),
                                 Repaintable(Lightning),
                                 Repaintable(Coins),
                                 Repaintable(Tune),
                                 Repaintable(Reel),
                                 Repaintable(Cross),
-                                Repaintable([] { return Plus(true); }),
-                                Repaintable([] { return Plus(false); }),
+                                Repaintable(Switched<Plus, true>),
+                                Repaintable(Switched<Plus, false>),
                                 Repaintable(Lock),
                                 Repaintable(Pickaxe),
                                 Repaintable(Scales),
