@@ -4,9 +4,12 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -153,21 +156,25 @@ TEST_F(SdlAudioTest, ALongClipStreamsAndFollowsItsSource) {
     EXPECT_FALSE(output->IsStreamed(first));
 }
 
-// A clip made when played, a second of the tone's samples a piece.
-AudioClipRef MadeWhenPlayed(float seconds) {
+// A clip made when played, whose making waits for the gate to open: the test says when it is ready.
+AudioClipRef MadeWhenPlayed(float seconds, std::shared_ptr<std::atomic<bool>> gate) {
     struct ToneMaking : ClipMaking {
-        float seconds;
-        float made = 0;
-        bool MakeMore() override { return ++made >= seconds; }
+        float seconds = 0;
+        std::shared_ptr<std::atomic<bool>> gate;
+        bool MakeMore() override {
+            std::this_thread::yield();
+            return gate->load();
+        }
         AudioClipRef Take() override { return Tone(seconds); }
     };
     auto clip = std::make_shared<AudioClip>();
     clip->name = "tone";
     clip->sampleRate = 22050;
     clip->lengthSeconds = seconds;
-    clip->makeSamples = [seconds] {
+    clip->makeSamples = [seconds, gate] {
         auto making = std::make_unique<ToneMaking>();
         making->seconds = seconds;
+        making->gate = gate;
         return making;
     };
     return clip;
@@ -176,11 +183,13 @@ AudioClipRef MadeWhenPlayed(float seconds) {
 // Music made when played streams once made, from where its source's clock stands, and falls silent and
 // is let go while its source is paused.
 TEST_F(SdlAudioTest, AClipMadeWhenPlayedJoinsWhereItsClockStandsAndIsLetGoWhenPaused) {
-    AudioSource& source = Source(MadeWhenPlayed(30));
+    const auto gate = std::make_shared<std::atomic<bool>>(false);
+    AudioSource& source = Source(MadeWhenPlayed(30, gate));
     source.Play();
     engine.Step(0.5f);
-    engine.GetClipMaker().FinishMakings();
     EXPECT_FALSE(output->IsStreamed(source));
+    *gate = true;
+    engine.GetClipMaker().FinishMakings();
     engine.Step(0.5f);
     ASSERT_TRUE(output->IsStreamed(source));
     EXPECT_EQ(Mix_PlayingMusic(), 1);
