@@ -11,7 +11,7 @@ import path from 'node:path';
 import process from 'node:process';
 import {fileURLToPath} from 'node:url';
 
-import {launch, openPhonePage, PHONE, playScript, SAVE_KEY, SCREENS, serve, waitForGameTime,
+import {launch, NOTCHED_PHONE, openPhonePage, PHONE, playScript, SAVE_KEY, SCREENS, serve, waitForGameTime,
         writeStoredFile} from '../tests/web/phone_browser.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -19,16 +19,17 @@ const saveMaker = path.resolve(process.argv[process.argv.indexOf('--save-maker')
 const out = path.join(root, 'docs/screenshots/web');
 
 // name, the game it starts from, and the game's seconds before the picture is taken, on the 390×844
-// phone; then the ore list and the market on every screen the layout is checked on
+// phone; then the ore list and the market on every screen the layout is checked on, and on that phone
+// with a notch and a home indicator
 const shots = [
     ['tutorial_tip', 'new', 3.2], ['ore_list', 'prepared', 3.5], ['market', 'prepared', 4.6],
     ['item_selection', 'prepared', 4.0], ['alloy_section', 'prepared', 7.0], ['invention_map', 'prepared', 4.0],
     ['booster_panel', 'prepared', 4.5], ['sound_settings', 'prepared', 4.2],
 ].map(([name, start, seconds]) => [name, start, seconds, PHONE, name]);
-for (const device of SCREENS) {
-    const {width, height} = device.viewport;
+for (const [device, suffix] of [...SCREENS.map((d) => [d, `${d.viewport.width}x${d.viewport.height}`]),
+                                [NOTCHED_PHONE, '390x844_notched']]) {
     for (const [name, seconds] of [['ore_list', 3.5], ['market', 4.6]]) {
-        shots.push([name, 'prepared', seconds, device, `${name}_${width}x${height}`]);
+        shots.push([name, 'prepared', seconds, device, `${name}_${suffix}`]);
     }
 }
 

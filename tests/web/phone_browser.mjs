@@ -104,6 +104,9 @@ export const SCREENS = [
     {width: 844, height: 390, deviceScaleFactor: 3},
 ].map((viewport) => ({...PHONE, viewport: {...PHONE.viewport, ...viewport}}));
 
+// The 390×844 phone with a notch's band at the top and a home indicator's at the bottom, in CSS pixels.
+export const NOTCHED_PHONE = {...PHONE, safeArea: {top: 47, bottom: 34}};
+
 // Plays an input script (the desktop's --input format) through the game's own replay, its times
 // counted from the page's start; throws when the game refuses it.
 export async function playScript(page, text) {
@@ -118,6 +121,11 @@ export async function playScript(page, text) {
 export async function openPhonePage(target, url, onError = () => {}, device = PHONE) {
     const page = await target.newPage();
     await page.emulate(device);
+    if (device.safeArea) {
+        // A notch and a home indicator, as env(safe-area-inset-*) tells the page of them.
+        const session = await page.createCDPSession();
+        await session.send('Emulation.setSafeAreaInsetsOverride', {insets: device.safeArea});
+    }
     page.on('console', (message) => {
         if (message.type() === 'error') {
             onError(message.text());
