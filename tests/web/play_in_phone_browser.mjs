@@ -263,6 +263,8 @@ try {
     console.log(`frames a second: ${rates(idle)} left alone for 10 s; ${rates(woken)} after a tap`);
     check(idle.stepped <= idleRate * 1.25 && idle.fast === 0,
           `left alone, the game steps at most ${idleRate * 1.25} frames a second, none at the full rate (${rates(idle)})`);
+    check(idle.shown <= 0.5 * idle.stepped,
+          `left alone, at most half the frames stepped show a new picture: a mine's bar filling waits for every fourth (${rates(idle)})`);
     check(woken.stepped >= 0.8 * woken.offered && woken.fast >= 0.8 * woken.stepped,
           `a tap brings the full frame rate back: the frames offered are stepped at it (${rates(woken)})`);
 
