@@ -1,8 +1,9 @@
 // The browser build's figures for docs/performance.md, each beside a floor measured in the same run:
 // what a phone downloads (against the widget demo built the same way), navigation to the first drawn
-// frame (against an empty page opening the same canvas), plain and with the CPU throttled 4x as a
-// mid-range phone's, and the frame's work (against the widget demo, and throttled), in headless
-// Chromium as a 390×844 phone at three device pixels a point.
+// frame and to the whole scene shown behind the splash (against an empty page opening the same canvas
+// to its first frame), plain and with the CPU throttled 4x as a mid-range phone's, and the frame's work
+// (against the widget demo, and throttled), in headless Chromium as a 390×844 phone at three device
+// pixels a point.
 //
 //   node bench/web/figures.mjs [--runs N] [--seconds S]     (web.sh --bench builds first and runs this)
 
@@ -60,14 +61,19 @@ async function visit(browser, url, throttle) {
     return {context, page};
 }
 
-// Navigation to the first drawn frame, and when the page's largest downloads had arrived.
-async function firstFrame(browser, url, throttle) {
+// Navigation to the first drawn frame, when the page's largest downloads had arrived and, for the game,
+// to the first frame drawn with its whole scene built behind the splash.
+async function firstFrame(browser, url, throttle, game) {
     const {context, page} = await visit(browser, url, throttle);
+    if (game) {
+        await page.waitForFunction(() => window.industry.milestones.scene_built !== undefined, {timeout: 60000});
+    }
     const at = await page.evaluate(() => {
         const arrived = (suffix) => performance.getEntriesByType('resource')
                                         .filter((entry) => entry.name.endsWith(suffix))
                                         .map((entry) => entry.responseEnd)[0] ?? 0;
-        return {frame: window.industry.firstFrameAt, wasm: arrived('.wasm'), data: arrived('.data')};
+        return {frame: window.industry.firstFrameAt, built: window.industry.milestones?.scene_built ?? 0,
+                wasm: arrived('.wasm'), data: arrived('.data')};
     });
     await context.close();
     return at;
@@ -88,11 +94,12 @@ async function firstFrames(browser, url, throttle) {
     const game = [];
     const empty = [];
     for (let i = 0; i < runs; ++i) {
-        empty.push((await firstFrame(browser, url + 'bench/web/empty_page.html', throttle)).frame);
-        game.push(await firstFrame(browser, url + 'build-web/index.html', throttle));
+        empty.push((await firstFrame(browser, url + 'bench/web/empty_page.html', throttle, false)).frame);
+        game.push(await firstFrame(browser, url + 'build-web/index.html', throttle, true));
     }
     return {
         game: median(game.map((at) => at.frame)),
+        built: median(game.map((at) => at.built)),
         empty: median(empty),
         downloaded: median(game.map((at) => Math.max(at.wasm, at.data))),
     };
@@ -115,7 +122,8 @@ try {
     for (const [name, first] of [['plain', plain], ['CPU throttled 4x', throttled]]) {
         console.log(`navigation to the first drawn frame, ${name}, median of ${runs}: game ${ms(first.game)} ` +
                     `(downloads in by ${ms(first.downloaded)}), empty canvas ${ms(first.empty)}, ratio ` +
-                    `${(first.game / first.empty).toFixed(2)}`);
+                    `${(first.game / first.empty).toFixed(2)}; to the whole scene shown ${ms(first.built)}, ratio ` +
+                    `${(first.built / first.empty).toFixed(2)}`);
     }
     const work = (figures) => `median ${figures.median.toFixed(2)} ms, p99 ${figures.p99.toFixed(2)} ms ` +
                               `(${figures.frames} frames)`;
