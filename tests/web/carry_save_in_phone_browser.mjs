@@ -2,7 +2,8 @@
 // settings: "Export save" downloads the very bytes the page keeps, which the desktop save_inspector reads;
 // "Import save" opens the page's file picker. A damaged file, a foreign one and one far too large are
 // refused with the game's answer, and the save stays as it was; a save of the game replaces the current
-// one, which is kept as the backup, and the page starts again and plays it. The game starts from the
+// one, which is kept as the backup, and the page starts again and plays it. Last, on a phone with a notch
+// and a home indicator, the settings' screenshot script switches the music off. The game starts from the
 // save screenshot_save makes (the tutorial done, some way in). Any console error fails the test.
 //
 //   node carry_save_in_phone_browser.mjs --page BUILD_WEB_DIR --save-inspector PATH --save-maker PATH
@@ -12,9 +13,10 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 
-import {check, finish, inspectSave, launch, namedArguments, openPhonePage, readStoredFile, SAVE_KEY, serve, sleep,
-        tap, waitForFirstFrame, waitForGameTime, writeStoredFile} from './phone_browser.mjs';
+import {check, finish, inspectSave, launch, namedArguments, NOTCHED_PHONE, openPhonePage, playScript, readStoredFile,
+        SAVE_KEY, serve, sleep, tap, waitForFirstFrame, waitForGameTime, writeStoredFile} from './phone_browser.mjs';
 
 const args = namedArguments();
 const pageDir = path.resolve(args.page ?? 'build-web');
@@ -22,6 +24,7 @@ const saveInspector = path.resolve(args['save-inspector'] ?? 'build/save_inspect
 const saveMaker = path.resolve(args['save-maker'] ?? 'build/tests/e2e/screenshot_save');
 const screenshotDir = args.screenshots ? path.resolve(args.screenshots) : null;
 
+const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const DESIGN_HEIGHT = 1920;
 const COG = {x: 996, y: 1835};                  // the top bar's settings button
 const COPPER_UPGRADE = {x: 890, y: 1519};       // on the ore list
@@ -180,6 +183,21 @@ try {
     check(replayed.entities.Copper.times === 12 && replayed.money === playedRecord.money,
           `the game played is the one brought: the same upgrade again costs the same (${replayed.money} money)`);
     await screenshot(page, 'after_import');
+    await page.close();
+
+    // On a tall phone with a notch and a home indicator, the settings' screenshot script, written on the
+    // 1920-high screen, taps the cog below the notch and the music's switch on the card.
+    check(replayed.playMusic, 'the music is on before the notched phone plays');
+    const notched = await openPhonePage(browser, url, (text) => consoleErrors.push(text), NOTCHED_PHONE);
+    await playScript(notched, fs.readFileSync(path.join(repository, 'scripts/screenshots/sound_settings.txt'), 'utf8'));
+    let musicOff = false;
+    for (let tries = 0; tries < 100 && !musicOff; ++tries) {
+        await sleep(100);
+        const bytes = await storedSave(notched);
+        musicOff = bytes !== null && !inspectBytes(bytes).playMusic;
+    }
+    check(musicOff, 'on a notched phone the settings script switches the music off');
+    await screenshot(notched, 'notched_settings');
 } finally {
     await browser.close();
     server.kill();
