@@ -108,9 +108,11 @@ int main(int argc, char** argv) {
     std::future<void> splash = game::PrepareSplash();
     return engine::sdl::RunWindowed(engine, *parsed.options, [&] {
         splash.wait();
+        // The pictures take tens of milliseconds on a loaded machine: the frames go on while they are
+        // painted, rather than one frame waiting for them all.
         game::BuildSplashFirst(engine, [&] {
-            game::PrepareGameScene(*content).wait();
-            game::BuildSceneBehindSplash(engine, *content);
+            game::WhenDone(engine, game::PrepareGameScene(*content).share(),
+                           [&] { game::BuildSceneBehindSplash(engine, *content); });
         });
     });
 #else

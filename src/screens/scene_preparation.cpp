@@ -1,5 +1,8 @@
 #include "screens/scene_preparation.h"
 
+#include <chrono>
+#include <utility>
+
 #include "engine/run_aside.h"
 #include "screens/art/control_art.h"
 #include "screens/art/entity_art.h"
@@ -46,6 +49,16 @@ void BuildSplashFirst(engine::Engine& engine, std::function<void()> buildTheRest
     BuildSplash(engine.GetScene());
     // What the first frame's start runs posts for the next frame's.
     engine.Post([&engine, buildTheRest = std::move(buildTheRest)] { engine.Post(buildTheRest); });
+}
+
+void WhenDone(engine::Engine& engine, std::shared_future<void> work, std::function<void()> then) {
+    if (work.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        then();
+        return;
+    }
+    engine.Post([&engine, work = std::move(work), then = std::move(then)]() mutable {
+        WhenDone(engine, std::move(work), std::move(then));
+    });
 }
 
 }  // namespace game

@@ -23,4 +23,8 @@ std::future<void> PrepareGameScene(const GameContent& content);
 // content, the pictures and sounds), the rest of the scene and a new game's first save come after it.
 void BuildSplashFirst(engine::Engine& engine, std::function<void()> buildTheRest);
 
+// Runs then() at the start of the first frame after work is done, the frames before it going on as
+// they are (the splash keeps floating while the pictures are painted), or at once when it is done.
+void WhenDone(engine::Engine& engine, std::shared_future<void> work, std::function<void()> then);
+
 }  // namespace game

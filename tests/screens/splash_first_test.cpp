@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,29 @@ TEST_F(StartOrderTest, AFinishedGameIsPlayableOnTheFirstFrameOfItsWholeScene) {
     EXPECT_EQ(backend.frames[1].reached,
               (std::vector<StartUpMilestone>{StartUpMilestone::SceneBuilt, StartUpMilestone::Playable}));
     EXPECT_TRUE(backend.frames[2].reached.empty()) << "each milestone is shown once";
+}
+
+// Work beside the frames (the pictures' painting) holds no frame up: what waits for it runs at the start
+// of the first frame after it is done, once, and at once when it is done already.
+TEST(SplashFirst, WhatWaitsForWorkBesideTheFramesRunsInTheFirstFrameAfterItIsDone) {
+    engine::Engine engine;
+    std::promise<void> work;
+    int ran = 0;
+    WhenDone(engine, work.get_future().share(), [&ran] { ++ran; });
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.Step(1.0f / 60);
+    }
+    EXPECT_EQ(ran, 0) << "frames went on while the work was not done";
+    work.set_value();
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(ran, 1);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(ran, 1) << "once";
+
+    std::promise<void> done;
+    done.set_value();
+    WhenDone(engine, done.get_future().share(), [&ran] { ++ran; });
+    EXPECT_EQ(ran, 2) << "at once";
 }
 
 }  // namespace
