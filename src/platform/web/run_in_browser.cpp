@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/frame_driver.h"
 #include "engine/log.h"
@@ -50,6 +51,10 @@ class BrowserGame final : public FrameBackend {
         buildScene_();
         driver_.Start();
         running_ = true;
+        // The splash is drawn at once rather than at the next animation frame, and that animation frame
+        // is left to show it: the next frame builds everything else, which would hold the picture back.
+        Frame();
+        showingFirst_ = presented_;
         emscripten_request_animation_frame_loop(&BrowserGame::OnAnimationFrame, this);
     }
 
@@ -174,6 +179,9 @@ class BrowserGame final : public FrameBackend {
         if (!running_ || driver_.Finished()) {
             return false;
         }
+        if (std::exchange(showingFirst_, false)) {
+            return true;
+        }
         // The last frame stays on screen until the save is in IndexedDB, and the first (the splash) until
         // the saved game is read from there.
         if (industry_storage_busy() == 0 && (storageReady_ || !presented_)) {
@@ -196,6 +204,7 @@ class BrowserGame final : public FrameBackend {
     bool contextLost_ = false;
     bool storageReady_ = false;
     bool presented_ = false;
+    bool showingFirst_ = false;
 };
 
 std::unique_ptr<BrowserGame>& Game() {
