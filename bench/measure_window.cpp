@@ -183,9 +183,10 @@ struct ColdStarts {
     double newPlayable = 0;  // a new game, to its first tip
 };
 
-// Frames enough for a finished game's whole scene to be shown (it is built at the second), and for a
-// new game's first tip, which waits for the splash to go.
-constexpr int kFramesToPlayable = 3;
+// Frames enough for a finished game's whole scene to be shown (it is built in the first frame after its
+// pictures are painted, a few frames in, more on a loaded machine), and for a new game's first tip,
+// which waits for the splash to go.
+constexpr int kFramesToPlayable = 60;
 constexpr int kFramesToFirstTip = 4 * 60;
 
 // Taken in turn, so that a busier moment of the machine falls on all alike. Each new game starts on a
