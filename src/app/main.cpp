@@ -109,9 +109,15 @@ int main(int argc, char** argv) {
     return engine::sdl::RunWindowed(engine, *parsed.options, [&] {
         splash.wait();
         // The pictures take tens of milliseconds on a loaded machine: the frames go on while they are
-        // painted, rather than one frame waiting for them all.
-        game::BuildSplashFirst(engine, [&] {
-            game::WhenDone(engine, game::PrepareGameScene(*content).share(),
+        // painted, rather than one frame waiting for them all. A replayed script waits for them instead,
+        // so its taps meet the scene in the same frame however fast the pictures were painted.
+        const bool replaying = !parsed.options->inputScript.empty();
+        game::BuildSplashFirst(engine, [&, replaying] {
+            std::shared_future<void> prepared = game::PrepareGameScene(*content).share();
+            if (replaying) {
+                prepared.wait();
+            }
+            game::WhenDone(engine, std::move(prepared),
                            [&] { game::BuildSceneBehindSplash(engine, *content); });
         });
     });
