@@ -109,13 +109,16 @@ int main(int argc, char** argv) {
     return engine::sdl::RunWindowed(engine, *parsed.options, [&] {
         splash.wait();
         // The pictures take tens of milliseconds on a loaded machine: the frames go on while they are
-        // painted, rather than one frame waiting for them all. A replayed script waits for them instead,
-        // so its taps meet the scene in the same frame however fast the pictures were painted.
-        const bool replaying = !parsed.options->inputScript.empty();
-        game::BuildSplashFirst(engine, [&, replaying] {
-            std::shared_future<void> prepared = game::PrepareGameScene(*content).share();
-            if (replaying) {
-                prepared.wait();
+        // painted, rather than one frame waiting for them all. A replayed script's are painted before the
+        // first frame instead, so its taps meet the scene in the same frame however fast they were painted.
+        std::shared_future<void> prepared;
+        if (!parsed.options->inputScript.empty()) {
+            prepared = game::PrepareGameScene(*content).share();
+            prepared.wait();
+        }
+        game::BuildSplashFirst(engine, [&, prepared]() mutable {
+            if (!prepared.valid()) {
+                prepared = game::PrepareGameScene(*content).share();
             }
             game::WhenDone(engine, std::move(prepared),
                            [&] { game::BuildSceneBehindSplash(engine, *content); });
