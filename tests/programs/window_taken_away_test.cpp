@@ -67,6 +67,9 @@ TEST(WindowTakenAway, TheGameSavesItsTimeOfClosingAndEndsWithoutAnError) {
         ASSERT_TRUE(WaitFor([&] { return (window = FindWindow(display, "Idle Industry")) != 0; }));
         std::this_thread::sleep_for(std::chrono::seconds(2));  // its first frames are drawn
         ASSERT_TRUE(game.Running());
+        // Found again: SDL may make the window anew as its renderer starts, and the first one is gone.
+        window = FindWindow(display, "Idle Industry");
+        ASSERT_NE(window, 0U);
         c.takeAway(display, window);
         XSync(display, False);
         ASSERT_TRUE(WaitFor([&] { return !game.Running(); }));
