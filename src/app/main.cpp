@@ -116,11 +116,8 @@ int main(int argc, char** argv) {
             prepared = game::PrepareGameScene(*content).share();
             prepared.wait();
         }
-        game::BuildSplashFirst(engine, [&, prepared]() mutable {
-            if (!prepared.valid()) {
-                prepared = game::PrepareGameScene(*content).share();
-            }
-            game::WhenDone(engine, std::move(prepared),
+        game::BuildSplashFirst(engine, [&, prepared] {
+            game::WhenDone(engine, prepared.valid() ? prepared : game::PrepareGameScene(*content).share(),
                            [&] { game::BuildSceneBehindSplash(engine, *content); });
         });
     });
